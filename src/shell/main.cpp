@@ -1,3 +1,4 @@
+#include "shell/Caratteri.h"
 #include "shell/MDIContainer.h"
 
 #include <QApplication>
@@ -6,7 +7,15 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvala"));
-    orvento::MDIContainer finestra;
-    finestra.show();
-    return app.exec();
+    orvento::registraCaratteri();
+    // The screens' default typeface.
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSize(8);
+    QApplication::setFont(base);
+
+    auto *finestra = new orvento::MDIContainer;
+    finestra->show();
+    const int esito = app.exec();
+    // Screens may still hold suspended waits; the process ends here anyway.
+    return esito;
 }

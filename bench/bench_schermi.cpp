@@ -1,0 +1,114 @@
+// Measures what a player feels and the machine pays for: the CPU the program
+// uses while it waits (the start-up pause, then 10 s for the player's click),
+// the time from launch to the main window's first paint, and the peak memory
+// during a game. Each figure is printed with its goal and the ratio to it.
+//
+// Runs the real screens (offscreen or under Xvfb) with the real pacing for
+// the waits, and a sped-up clock for the game played to measure memory.
+
+#include "base/Orologio.h"
+#include "game/Globali.h"
+#include "game/briscola.h"
+#include "shell/Caratteri.h"
+#include "shell/MDIContainer.h"
+#include "shell/frmmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace orvento;
+
+namespace {
+double cpuSecondi()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+long piccoMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+void riga(const char *nome, double valore, const char *unita, double obiettivo)
+{
+    std::printf("%-40s %10.3f %-6s goal < %-8g ratio %.3f %s\n", nome, valore, unita, obiettivo,
+                valore / obiettivo, valore < obiettivo ? "ok" : "OVER");
+}
+
+struct PrimoDisegno : QObject {
+    QElapsedTimer *t;
+    double ms = -1;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && ms < 0)
+            ms = t->nsecsElapsed() / 1e6;
+        return false;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer lancio;
+    lancio.start();
+    QApplication app(argc, argv);
+    registraCaratteri();
+    MDIContainer::fineProcesso = [] {};
+    MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Bench"); };
+
+    auto *finestra = new MDIContainer;
+    PrimoDisegno pd;
+    pd.t = &lancio;
+    finestra->installEventFilter(&pd);
+    finestra->show();
+
+    // The start-up pause, at real pace.
+    const double cpu0 = cpuSecondi();
+    QElapsedTimer muro;
+    muro.start();
+    while (!finestra->sceltaSeAperta())
+        QTest::qWait(50);
+    const double pausaMuro = muro.nsecsElapsed() / 1e9;
+    const double pausaCpu = cpuSecondi() - cpu0;
+    riga("launch to first paint", pd.ms, "ms", 500);
+    riga("CPU during the start-up pause", 100.0 * pausaCpu / pausaMuro, "% core", 1);
+
+    // A game against the computer, up to the player's first click, sped up.
+    Orologio::setVelocita(500);
+    QTest::mouseClick(finestra->sceltaSeAperta()->lblscelta(0), Qt::LeftButton, {}, QPoint(5, 5));
+    briscola *t = nullptr;
+    while (!(t = finestra->tavoloSeAperto()) || t->occupato || !(t->giocata[2] != 0 || t->turno))
+        QTest::qWait(5);
+    Orologio::setVelocita(1);
+
+    // 10 s waiting for the player's click, at real pace.
+    const double cpu1 = cpuSecondi();
+    muro.restart();
+    QTest::qWait(10000);
+    const double attesaCpu = cpuSecondi() - cpu1;
+    riga("CPU while waiting 10 s for a click", 100.0 * attesaCpu / (muro.nsecsElapsed() / 1e9),
+         "% core", 1);
+
+    // Play the game out, sped up, for the memory peak.
+    Orologio::setVelocita(2000);
+    while (!finestra->punteggioSeAperto()) {
+        if (!t->occupato && (t->giocata[2] != 0 || t->turno))
+            for (int s = 0; s < 3; ++s)
+                if (Carta c = t->stato().mano(Locale, s)) {
+                    QTest::mouseClick(t->carta(c), Qt::LeftButton, {}, QPoint(5, 5));
+                    break;
+                }
+        QTest::qWait(2);
+    }
+    riga("peak resident memory during a game", double(piccoMB()), "MB", 100);
+    std::printf("start-up pause lasted %.2f s (1.5 to 2.5 expected)\n", pausaMuro);
+    delete finestra;
+    return 0;
+}
