@@ -8,10 +8,10 @@
 
 #include "base/Orologio.h"
 #include "game/Globali.h"
-#include "game/briscola.h"
-#include "shell/Caratteri.h"
-#include "shell/MDIContainer.h"
-#include "shell/frmmain.h"
+#include "game/screens/briscola.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/MDIContainer.h"
+#include "shell/screens/frmmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

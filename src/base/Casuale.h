@@ -22,7 +22,6 @@ public:
     // draw; unlike a plain re-seed from the clock it never repeats a draw when
     // the clock has not moved, so retry loops always make progress.
     void rimescolaDallOrologio();
-    bool daOrologio() const { return m_orologio; }
 
 private:
     std::uint64_t prossimo();

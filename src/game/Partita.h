@@ -33,7 +33,6 @@ public:
 
     // giocata(1) and giocata(2): the trick cards of the local seat and of the opponent.
     Carta giocata(Posto posto) const { return m_giocata[posto]; }
-    int slotGiocato(Posto posto) const { return m_slot[posto]; }
 
     // Puts the card of this slot on the table. False when the slot is empty,
     // out of range, or the seat has already played in this trick.

@@ -18,10 +18,10 @@
 //   Music entry i:         musica.canzoni_Click(i);   check marks follow voceCambiata(int)
 //   Rules entry:           apriRegole();
 
-#include "media/Avvisi.h"
+#include "media/screens/Avvisi.h"
 #include "media/MMControl.h"
 #include "media/Mci.h"
 #include "media/MusicaTavolo.h"
 #include "media/Percorsi.h"
-#include "media/Regole.h"
+#include "media/screens/Regole.h"
 #include "media/Sigla.h"

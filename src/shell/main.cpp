@@ -1,5 +1,6 @@
-#include "shell/Caratteri.h"
-#include "shell/MDIContainer.h"
+#include "Versione.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/MDIContainer.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvala"));
+    QApplication::setApplicationVersion(QStringLiteral(BRISCOLA_VERSIONE));
     orvento::registraCaratteri();
     // The screens' default typeface.
     QFont base(QStringLiteral("MS Sans Serif"));

@@ -7,11 +7,11 @@
 #include "base/Orologio.h"
 #include "base/Schermi.h"
 #include "game/Globali.h"
-#include "game/briscola.h"
+#include "game/screens/briscola.h"
 #include "link/Rete.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/tcp/TrasportoLan.h"
-#include "shell/Caratteri.h"
+#include "shell/screens/Caratteri.h"
 #include "EmulatoreModem.h"
 
 #include <QApplication>

@@ -1,13 +1,14 @@
 // The screens played the way a person plays them: offscreen, with the pacing
 // clock sped up so a whole game takes a fraction of a second.
 
+#include "Versione.h"
 #include "base/Orologio.h"
 #include "game/Globali.h"
-#include "game/briscola.h"
-#include "opponents/frmscore.h"
-#include "shell/Caratteri.h"
-#include "shell/MDIContainer.h"
-#include "shell/frmmain.h"
+#include "game/screens/briscola.h"
+#include "opponents/screens/frmscore.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/MDIContainer.h"
+#include "shell/screens/frmmain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -305,7 +306,7 @@ private slots:
         // Info twice: shown in front, then hidden; a click on the deck hides it too.
         t->menu_about_Click();
         QVERIFY(t->Text4()->isVisible());
-        QVERIFY(t->Text4()->text().startsWith(QString(26, ' ') + "Zorvala ver 3.1.1"));
+        QVERIFY(t->Text4()->text().startsWith(QString(26, ' ') + "Zorvala ver " BRISCOLA_VERSIONE));
         t->menu_about_Click();
         QVERIFY(!t->Text4()->isVisible());
         t->menu_about_Click();

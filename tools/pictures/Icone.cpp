@@ -2,7 +2,7 @@
 // pointing hand and the program icon. All are drawn on a transparent
 // 32 x 32 square (the icon on any size) in logical pixels.
 
-#include "Arte.h"
+#include "game/screens/Arte.h"
 #include "Disegni.h"
 #include "Pennelli.h"
 

@@ -4,13 +4,13 @@
 #include "base/Orologio.h"
 #include "base/Schermi.h"
 #include "game/Globali.h"
-#include "link/FinestraRete.h"
+#include "link/screens/FinestraRete.h"
 #include "link/Rete.h"
 #include "link/tcp/TrasportoLan.h"
-#include "lobby/lan/ComboSemplice.h"
+#include "lobby/lan/screens/ComboSemplice.h"
 #include "lobby/lan/ListaServer.h"
-#include "lobby/lan/frmclient.h"
-#include "lobby/lan/frmserver.h"
+#include "lobby/lan/screens/frmclient.h"
+#include "lobby/lan/screens/frmserver.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "AspettoLobby.h"
 #include "ComboSemplice.h"
-#include "ListaServer.h"
+#include "lobby/lan/ListaServer.h"
 #include "base/Schermi.h"
 #include "game/Globali.h"
 #include "link/Rete.h"

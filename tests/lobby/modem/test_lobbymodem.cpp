@@ -7,8 +7,8 @@
 #include "game/Globali.h"
 #include "link/modem/Dialoghi.h"
 #include "link/modem/TrasportoModem.h"
-#include "lobby/modem/frmmodcli.h"
-#include "lobby/modem/frmmodser.h"
+#include "lobby/modem/screens/frmmodcli.h"
+#include "lobby/modem/screens/frmmodser.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // densities, the faces are what the table expects of them, and the markers
 // and the pointer work on the table.
 
-#include "Arte.h"
+#include "game/screens/Arte.h"
 
 #include <QGuiApplication>
 #include <QImage>

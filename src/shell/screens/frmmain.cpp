@@ -1,6 +1,6 @@
 #include "frmmain.h"
 
-#include "Arte.h"
+#include "game/screens/Arte.h"
 #include "game/Globali.h"
 
 #include <QEvent>

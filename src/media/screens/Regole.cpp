@@ -1,6 +1,6 @@
 #include "Regole.h"
 
-#include "Percorsi.h"
+#include "media/Percorsi.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,8 +1,9 @@
 #include "briscola.h"
 
-#include "Arte.h"
+#include "game/screens/Arte.h"
 #include "base/Casuale.h"
 #include "base/Orologio.h"
+#include "Versione.h"
 #include "base/Schermi.h"
 #include "game/Globali.h"
 #include "link/Rete.h"
@@ -34,7 +35,7 @@ constexpr double kParcheggioMarca = 1500;
 
 QString testoInfo()
 {
-    return QString(26, QLatin1Char(' ')) + QStringLiteral("Zorvala ver 3.1.1") +
+    return QString(26, QLatin1Char(' ')) + QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE) +
            QString(25, QLatin1Char(' ')) + QStringLiteral("\r\n") +
            QStringLiteral("   carte napoletane\r\n") + QString(20, QLatin1Char('-')) +
            QStringLiteral("\r\n");
@@ -581,7 +582,6 @@ void briscola::verifica()
 {
     const EsitoPresa e = m_partita.chiudiPresa(turno);
     turno = e.turno;
-    passo = 2;
     if (turno) {
         puntiGiocatore = std::int16_t(m_partita.punti(Locale));
         m_score[0]->setText(QString::number(puntiGiocatore));

@@ -3,7 +3,7 @@
 // that saves a number under a name on Enter, and Call, which dials the chosen
 // entry, exchanges the names and waits for the host's Play.
 
-#include "Rubrica.h"
+#include "lobby/modem/Rubrica.h"
 
 #include <QWidget>
 #include <QCoro/QCoroTask>

@@ -1,18 +1,18 @@
 #include "MDIContainer.h"
 
-#include "Arte.h"
+#include "game/screens/Arte.h"
 #include "base/Numeri.h"
 #include "base/Orologio.h"
 #include "base/Schermi.h"
 #include "media/Media.h"
-#include "game/briscola.h"
-#include "link/FinestraRete.h"
-#include "lobby/lan/frmclient.h"
-#include "lobby/lan/frmserver.h"
-#include "lobby/modem/frmmodcli.h"
-#include "lobby/modem/frmmodser.h"
-#include "opponents/frmscore.h"
-#include "shell/frmmain.h"
+#include "game/screens/briscola.h"
+#include "link/screens/FinestraRete.h"
+#include "lobby/lan/screens/frmclient.h"
+#include "lobby/lan/screens/frmserver.h"
+#include "lobby/modem/screens/frmmodcli.h"
+#include "lobby/modem/screens/frmmodser.h"
+#include "opponents/screens/frmscore.h"
+#include "shell/screens/frmmain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 // the opponent choice screen, and on closing unloads every screen in a fixed
 // order and ends the program. It also creates every other screen on first use.
 
-#include "game/briscola.h"
-#include "opponents/frmscore.h"
-#include "shell/frmmain.h"
+#include "game/screens/briscola.h"
+#include "opponents/screens/frmscore.h"
+#include "shell/screens/frmmain.h"
 
 #include <QCoro/QCoroTask>
 #include <QPixmap>

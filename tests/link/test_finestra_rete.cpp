@@ -1,4 +1,4 @@
-#include "link/FinestraRete.h"
+#include "link/screens/FinestraRete.h"
 #include "link/Rete.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Arte.h"
+#include "game/screens/Arte.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #include "FinestraRete.h"
 
-#include "Rete.h"
+#include "link/Rete.h"
 
 #include <QCloseEvent>
 #include <QLabel>
