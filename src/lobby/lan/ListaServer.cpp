@@ -1,6 +1,7 @@
 #include "ListaServer.h"
 
 #include "link/tcp/CodificaLan.h"
+#include "lobby/PostoRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,8 @@ QString percorsoPredefinito()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("server.ini"));
 }
 
+QString percorsoScrittura(const QString &percorso) { return PostoRecord(percorso).scrittura(); }
+
 QByteArray record(QStringView nome)
 {
     QByteArray r = codificaLan(nome).left(kLunghezzaRecord);
@@ -50,20 +53,34 @@ QList<QByteArray> records(QByteArrayView contenuto)
 
 std::optional<QList<QByteArray>> leggi(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadWrite))
+    const PostoRecord posto(percorso);
+    QFile file(posto.lettura());
+    if (posto.accantoScrivibile()) {
+        // Opening for record access creates the file, empty, when missing.
+        if (!file.open(QIODevice::ReadWrite))
+            return std::nullopt;
+    } else if (!file.exists()) {
+        return QList<QByteArray>(); // created by the first write
+    } else if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
-    return records(file.readAll());
+    }
+    // Only the records the list can hold are read: a huge file costs nothing.
+    return records(file.read(qint64(kMassimo) * kLunghezzaRecord));
 }
 
 std::optional<int> aggiungi(const QString &percorso, const QByteArray &r)
 {
     if (r.size() != kLunghezzaRecord)
         return std::nullopt;
-    QFile file(percorso);
+    const PostoRecord posto(percorso);
+    if (!posto.prepara(qint64(kMassimo) * kLunghezzaRecord))
+        return std::nullopt;
+    QFile file(posto.scrittura());
     if (!file.open(QIODevice::ReadWrite))
         return std::nullopt;
     const qint64 interi = file.size() / kLunghezzaRecord;
+    if (interi >= kMassimo)
+        return std::nullopt;
     const qint64 da = interi * kLunghezzaRecord;
     if (!file.seek(da) || file.write(r) != r.size() || !file.resize(da + r.size()))
         return std::nullopt;
@@ -74,7 +91,11 @@ std::optional<int> aggiungi(const QString &percorso, const QByteArray &r)
 
 bool riscrivi(const QString &percorso, const QList<QByteArray> &lista)
 {
-    QSaveFile file(percorso);
+    // The whole list is written, so nothing needs carrying over.
+    const PostoRecord posto(percorso);
+    if (!posto.prepara(0))
+        return false;
+    QSaveFile file(posto.scrittura());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     for (const QByteArray &r : lista) {

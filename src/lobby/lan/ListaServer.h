@@ -4,6 +4,9 @@
 // computer name, one byte per character (the network's code page), padded
 // with NUL bytes. A record reads back as its bytes up to the first NUL with
 // blanks trimmed, so a file written by any copy of the program reads the same.
+//
+// The functions below take the path beside the executable; when that folder
+// cannot be written, they read and write the user's own copy (PostoRecord).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,6 +23,8 @@ inline constexpr int kMassimo = 40;
 
 // The file beside the executable.
 QString percorsoPredefinito();
+// Where a write for the file at `percorso` goes (for telling the user).
+QString percorsoScrittura(const QString &percorso);
 
 // One record for a name: its bytes (cut at 260), then NULs up to 260.
 QByteArray record(QStringView nome);
@@ -30,11 +35,14 @@ QString nome(QByteArrayView record);
 // cut off by an interrupted write) is not a record.
 QList<QByteArray> records(QByteArrayView contenuto);
 
-// Reads the records of the file, creating it empty when it is missing.
-// Nothing when the file can be neither read nor created.
+// Reads the first 40 records of the file (the rest is ignored and not even
+// read), creating it empty when it is missing and its folder can be written.
+// A file that cannot be written is still read. Nothing when an existing file
+// cannot be read.
 std::optional<QList<QByteArray>> leggi(const QString &percorso);
 // Adds a record after the last whole one (a short piece at the end is
-// overwritten) and answers its number, counted from 1; nothing on failure.
+// overwritten) and answers its number, counted from 1; nothing when the list
+// already holds 40 or the file cannot be written.
 std::optional<int> aggiungi(const QString &percorso, const QByteArray &record);
 // Replaces the whole file with these records, at once: a failure leaves the
 // old file as it was.

@@ -1,5 +1,8 @@
 #include "lobby/lan/ListaServer.h"
+#include "lobby/PostoRecord.h"
+#include "../UtenteComune.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,16 @@ void scrivi(const QString &percorso, const QByteArray &dati)
     QFile f(percorso);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(dati), dati.size());
+}
+// A file that is not there, in the tables below.
+const QByteArray kNessunFile("<none>");
+
+QStringList nomi(const QList<QByteArray> &records)
+{
+    QStringList r;
+    for (const QByteArray &rec : records)
+        r += ls::nome(rec);
+    return r;
 }
 } // namespace
 
@@ -116,6 +129,91 @@ private slots:
         QCOMPARE(letti->size(), 1);
         QCOMPARE(ls::aggiungi(p, ls::record(u"due")), std::optional<int>(2));
         QCOMPARE(contenuto(p), ls::record(u"uno") + ls::record(u"due"));
+    }
+
+    // Only the 40 records the list can hold are read: a file of 100,000
+    // records gives the first 40 at once, and no 41st can be added to it.
+    void oltreIlLimite()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("server.ini"));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 1; i <= 41; ++i)
+                f.write(ls::record(QStringLiteral("pc%1").arg(i)));
+            QVERIFY(f.resize(qint64(100'000) * 260)); // the rest: empty records
+        }
+        const auto letti = ls::leggi(p);
+        QVERIFY(letti);
+        QCOMPARE(letti->size(), 40);
+        QCOMPARE(ls::nome(letti->first()), QStringLiteral("pc1"));
+        QCOMPARE(ls::nome(letti->last()), QStringLiteral("pc40"));
+        QVERIFY(!ls::aggiungi(p, ls::record(u"uno-di-troppo")));
+        QCOMPARE(QFileInfo(p).size(), qint64(100'000) * 260);
+    }
+
+    // An installed copy: the folder beside the executable cannot be written.
+    // The list is still read from there while the user has no copy of their
+    // own, reading creates nothing, and the first write starts the user's
+    // copy from the list they saw; the file beside the executable stays as
+    // it was.
+    void cartellaSoloLettura_data()
+    {
+        QTest::addColumn<QByteArray>("accanto");
+        QTest::addColumn<QByteArray>("proprio");
+        QTest::addColumn<QStringList>("letti");
+        QTest::newRow("file beside the executable")
+            << ls::record(u"uno") + ls::record(u"due") << kNessunFile
+            << QStringList{QStringLiteral("uno"), QStringLiteral("due")};
+        QTest::newRow("the user's own copy wins")
+            << ls::record(u"uno") << ls::record(u"mio") << QStringList{QStringLiteral("mio")};
+        QTest::newRow("no file anywhere") << kNessunFile << kNessunFile << QStringList();
+    }
+    void cartellaSoloLettura()
+    {
+        QFETCH(QByteArray, accanto);
+        QFETCH(QByteArray, proprio);
+        QFETCH(QStringList, letti);
+        QTemporaryDir base;
+        QVERIFY(prova::consegna(base.path(), 0755));
+        const QString programma = base.filePath(QStringLiteral("programma"));
+        const QString dati = base.filePath(QStringLiteral("dati"));
+        QVERIFY(QDir().mkpath(programma) && QDir().mkpath(dati));
+        QVERIFY(prova::consegna(dati, 0755));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dati));
+        const QString p = QDir(programma).filePath(QStringLiteral("server.ini"));
+        const QString mio = PostoRecord(p).utente();
+        QVERIFY(mio.startsWith(dati));
+        if (accanto != kNessunFile)
+            scrivi(p, accanto);
+        if (proprio != kNessunFile) {
+            QVERIFY(QDir().mkpath(QFileInfo(mio).path()));
+            scrivi(mio, proprio);
+            QVERIFY(prova::consegna(QFileInfo(mio).path(), 0755));
+            QVERIFY(prova::consegna(mio, 0644));
+        }
+        QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0555) == 0);
+
+        const QByteArray nuovo = ls::record(u"nuovo");
+        const QByteArray primaMia = proprio != kNessunFile ? proprio : accanto != kNessunFile ? accanto : QByteArray();
+        QVERIFY(prova::comeUtenteComune([&] {
+            CONTROLLA(!PostoRecord(p).accantoScrivibile());
+            const auto l = ls::leggi(p);
+            CONTROLLA(l && nomi(*l) == letti);
+            CONTROLLA(QFileInfo::exists(mio) == (proprio != kNessunFile));
+            CONTROLLA(ls::percorsoScrittura(p) == mio);
+            CONTROLLA(ls::aggiungi(p, nuovo) == std::optional<int>(int(letti.size()) + 1));
+            CONTROLLA(contenuto(mio) == primaMia + nuovo);
+            CONTROLLA(nomi(*ls::leggi(p)) == letti + QStringList{QStringLiteral("nuovo")});
+            // The screen's removal rewrites the whole list, in the same place.
+            CONTROLLA(ls::riscrivi(p, {nuovo}));
+            CONTROLLA(contenuto(mio) == nuovo);
+            return true;
+        }));
+        QCOMPARE(contenuto(p), accanto != kNessunFile ? accanto : QByteArray("<missing>"));
+        QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0755) == 0);
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 

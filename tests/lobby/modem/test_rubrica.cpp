@@ -2,7 +2,11 @@
 // and a file that outlives the screen.
 
 #include "lobby/modem/Rubrica.h"
+#include "lobby/PostoRecord.h"
+#include "../UtenteComune.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,16 +26,25 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("telefono");
         QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<QString>("voce"); // the list entry, blanks trimmed
         QTest::newRow("first") << 1 << "Anna" << "0612345"
-            << QByteArray(" 1Anna                  0612345                 ");
+            << QByteArray(" 1Anna                  0612345                 ") << " 1Anna";
         QTest::newRow("two digits") << 10 << "" << ""
-            << QByteArray("10") + QByteArray(46, ' ');
+            << QByteArray("10") + QByteArray(46, ' ') << "10";
         QTest::newRow("long name cut, number intact") << 3 << "Bartolomeo Dal Pozzo Rossi" << "+39 06 1234 5678 90"
-            << QByteArray(" 3Bartolomeo Dal Pozzo R+39 06 1234 5678 90     ");
+            << QByteArray(" 3Bartolomeo Dal Pozzo R+39 06 1234 5678 90     ") << " 3Bartolomeo Dal Pozzo R";
         QTest::newRow("full number field") << 99 << "Zeta" << "123456789012345678901234"
-            << QByteArray("99Zeta                  123456789012345678901234");
+            << QByteArray("99Zeta                  123456789012345678901234") << "99Zeta";
         QTest::newRow("accent, one byte") << 4 << QString::fromUtf8("Niccolò") << "1"
-            << QByteArray(" 4Niccol\xF2               1                       ");
+            << QByteArray(" 4Niccol\xF2               1                       ") << QString::fromUtf8(" 4Niccolò");
+        // Windows-1252, as on the network: the euro sign has a byte of its own.
+        QTest::newRow("euro sign") << 5 << QString::fromUtf8("Caffè €") << QString::fromUtf8("€1")
+            << QByteArray(" 5Caff\xE8 \x80               \x80" "1                      ")
+            << QString::fromUtf8(" 5Caffè €");
+        // One "?" per character the code page lacks, also beyond the basic
+        // plane; the name is cut at 22 characters, not at 22 UTF-16 units.
+        QTest::newRow("outside the code page") << 6 << QString::fromUtf8("日本😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀x") << "3"
+            << QByteArray(" 6??????????????????????3                       ") << " 6??????????????????????";
     }
     void record()
     {
@@ -39,11 +52,12 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QString, telefono);
         QFETCH(QByteArray, byte);
+        QFETCH(QString, voce);
         const QByteArray r = Rubrica::record(numero, nome, telefono);
         QCOMPARE(r.size(), Rubrica::kLunghezza);
         QCOMPARE(r, byte);
+        QCOMPARE(Rubrica::voce(r), voce.leftJustified(24));
         QCOMPARE(Rubrica::telefono(r), telefono.trimmed());
-        QCOMPARE(Rubrica::voce(r), QString::fromLatin1(byte.left(24)));
     }
 
     // A missing file is created empty; appended records come back in order
@@ -112,6 +126,77 @@ private slots:
         QCOMPARE(rubrica.leggi(2)->size(), 48);
         QVERIFY(rubrica.aggiungi(QStringLiteral("c"), QStringLiteral("3")));
         QCOMPARE(Rubrica(percorso()).voci().last(), QStringLiteral(" 2c").leftJustified(24));
+    }
+
+    // Only the 99 records the book can hold are read: a file of 100,000
+    // records lists 99 at once and takes no more.
+    void oltreIlLimite()
+    {
+        {
+            QFile f(percorso());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 1; i <= 100; ++i)
+                f.write(Rubrica::record(i % 100, QStringLiteral("N%1").arg(i), QString::number(i)));
+            QVERIFY(f.resize(qint64(100'000) * 48));
+        }
+        Rubrica rubrica(percorso());
+        QVERIFY(rubrica.apri());
+        QCOMPARE(rubrica.ProssimoRecord(), 100'001);
+        const QStringList voci = rubrica.voci();
+        QCOMPARE(voci.size(), 99);
+        QCOMPARE(voci.last(), QStringLiteral("99N99").leftJustified(24));
+        QCOMPARE(Rubrica::telefono(*rubrica.leggi(99)), QStringLiteral("99"));
+        QVERIFY(!rubrica.leggi(100));
+        QVERIFY(!rubrica.aggiungi(QStringLiteral("y"), QStringLiteral("2")));
+        QCOMPARE(QFileInfo(percorso()).size(), qint64(100'000) * 48);
+    }
+
+    // An installed copy: the book beside the executable is read although its
+    // folder cannot be written; a new number goes to the user's data folder,
+    // whose copy starts from the book the user saw. When even that cannot be
+    // written, the number stays in the book for the session and is written
+    // with the next one that can be.
+    void cartellaSoloLettura()
+    {
+        QTemporaryDir base;
+        QVERIFY(prova::consegna(base.path(), 0755));
+        const QString programma = base.filePath(QStringLiteral("programma"));
+        const QString dati = base.filePath(QStringLiteral("dati"));
+        QVERIFY(QDir().mkpath(programma) && QDir().mkpath(dati));
+        const QString p = QDir(programma).filePath(QStringLiteral("numbers.ini"));
+        const QByteArray libro = Rubrica::record(1, QStringLiteral("Anna"), QStringLiteral("555"))
+                                 + Rubrica::record(2, QStringLiteral("Bice"), QStringLiteral("666"));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(libro), libro.size());
+        }
+        QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0555) == 0);
+        // The data folder starts read-only too; the check opens it half-way.
+        QVERIFY(prova::consegna(dati, 0555));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dati));
+        const QString mio = PostoRecord(p).utente();
+
+        QVERIFY(prova::comeUtenteComune([&] {
+            Rubrica rubrica(p);
+            CONTROLLA(rubrica.voci().size() == 2);
+            CONTROLLA(rubrica.ProssimoRecord() == 3);
+            CONTROLLA(!rubrica.aggiungi(QStringLiteral("Carla"), QStringLiteral("777")));
+            CONTROLLA(rubrica.voci().size() == 3);
+            CONTROLLA(Rubrica::telefono(*rubrica.leggi(3)) == QStringLiteral("777"));
+            CONTROLLA(::chmod(QFile::encodeName(dati).constData(), 0755) == 0);
+            CONTROLLA(rubrica.aggiungi(QStringLiteral("Dario"), QStringLiteral("888")));
+            CONTROLLA(rubrica.percorsoScrittura() == mio);
+            CONTROLLA(Rubrica(p).voci().size() == 4); // a fresh reading finds the user's copy
+            return true;
+        }));
+        QFile copia(mio);
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), libro + Rubrica::record(3, QStringLiteral("Carla"), QStringLiteral("777"))
+                                      + Rubrica::record(4, QStringLiteral("Dario"), QStringLiteral("888")));
+        QCOMPARE(QFileInfo(p).size(), libro.size());
+        QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0755) == 0);
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 
