@@ -109,10 +109,14 @@ void frmmodcli::txtnumber_KeyPress_Invio()
     if (!m_rubrica.aggiungi(nome, txtnumber->riga->text().left(Rubrica::kNumero))) {
         // The record number has two characters: a 100th entry would be
         // found as the 10th.
-        Dialoghi::attuali().avviso(numero > Rubrica::kMassimo
-                                       ? QStringLiteral("The phone book is full.")
-                                       : QStringLiteral("The phone book cannot be written."));
-        return;
+        if (numero > Rubrica::kMassimo) {
+            Dialoghi::attuali().avviso(QStringLiteral("The phone book is full."));
+            return;
+        }
+        // The book keeps the number for this run and writes it with the next.
+        Dialoghi::attuali().avviso(QStringLiteral("The phone book cannot be written (%1). "
+                                                  "The number stays in it until the game is closed.")
+                                       .arg(m_rubrica.percorsoScrittura()));
     }
     txtnumber->lista->addItem(QString::number(numero).rightJustified(2, QLatin1Char(' ')) + nome);
 }
