@@ -12,13 +12,41 @@ QString &cartellaImpostata()
     static QString cartella;
     return cartella;
 }
+
+// The installed data folder as seen from the executable's folder; the build
+// passes the install layout's own value.
+#ifndef BRISCOLA_DATI_DA_BIN
+#define BRISCOLA_DATI_DA_BIN "../share/briscola"
+#endif
+
+bool contieneDati(const QString &cartella)
+{
+    const QString base = cartella.endsWith(u'/') ? cartella : cartella + u'/';
+    return QFileInfo(base + QStringLiteral("music")).isDir()
+           || !risolviPercorso(base + QStringLiteral("carta.wav")).isEmpty()
+           || !risolviPercorso(base + QStringLiteral("default.htm")).isEmpty();
+}
 } // namespace
+
+QStringList cartelleDati()
+{
+    if (!cartellaImpostata().isEmpty())
+        return {cartellaImpostata()};
+    const QString eseguibile = QCoreApplication::applicationDirPath();
+    const QString installata =
+        QDir::cleanPath(eseguibile + u'/' + QStringLiteral(BRISCOLA_DATI_DA_BIN));
+    if (installata == eseguibile)
+        return {eseguibile};
+    return {eseguibile, installata};
+}
 
 QString cartellaProgramma()
 {
-    if (!cartellaImpostata().isEmpty())
-        return cartellaImpostata();
-    return QCoreApplication::applicationDirPath();
+    const QStringList cartelle = cartelleDati();
+    for (const QString &cartella : cartelle)
+        if (contieneDati(cartella))
+            return cartella;
+    return cartelle.first();
 }
 
 void impostaCartellaProgramma(const QString &cartella)
@@ -75,10 +103,14 @@ QString risolviPercorso(const QString &percorso)
 
 QString trovaFile(const QString &relativo)
 {
-    QString cartella = cartellaProgramma();
-    if (!cartella.endsWith(u'/'))
-        cartella += u'/';
-    return risolviPercorso(cartella + relativo);
+    for (QString cartella : cartelleDati()) {
+        if (!cartella.endsWith(u'/'))
+            cartella += u'/';
+        const QString trovato = risolviPercorso(cartella + relativo);
+        if (!trovato.isEmpty())
+            return trovato;
+    }
+    return {};
 }
 
 } // namespace orvento

@@ -1,4 +1,4 @@
-#include "Versione.h"
+#include "shell/RigaDiComando.h"
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/MDIContainer.h"
 
@@ -6,9 +6,14 @@
 
 int main(int argc, char *argv[])
 {
+    // --version, --help and the other options print and end without a window.
+    if (orvento::soloRigaDiComando(argc, argv))
+        return orvento::eseguiRigaDiComando(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvala"));
-    QApplication::setApplicationVersion(QStringLiteral(BRISCOLA_VERSIONE));
+    orvento::impostaNomeProgramma();
+    // Ties the windows to the menu entry (its icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvento.briscola"));
     orvento::registraCaratteri();
     // The screens' default typeface.
     QFont base(QStringLiteral("MS Sans Serif"));
