@@ -2,6 +2,7 @@
 
 #include "Mci.h"
 #include "Percorsi.h"
+#include "Wave.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +18,6 @@
 #endif
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -28,41 +28,6 @@ namespace {
 
 // Sound files are read whole; nothing the program plays comes near this.
 constexpr qint64 massimoFile = 64 * 1024 * 1024;
-
-// The waves are converted once, when opened, to the mixer's own format.
-bool decodificaWave(const QByteArray &dati, std::vector<float> &campioni)
-{
-    SDL_RWops *rw = SDL_RWFromConstMem(dati.constData(), int(dati.size()));
-    if (!rw)
-        return false;
-    SDL_AudioSpec spec;
-    Uint8 *buffer = nullptr;
-    Uint32 lunghezza = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &lunghezza))
-        return false;
-    SDL_AudioCVT cvt;
-    const int serve = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
-                                        AUDIO_F32SYS, 2, Suono::frequenza);
-    if (serve < 0) {
-        SDL_FreeWAV(buffer);
-        return false;
-    }
-    std::vector<Uint8> lavoro(std::size_t(lunghezza) * std::max(1, cvt.len_mult));
-    std::memcpy(lavoro.data(), buffer, lunghezza);
-    SDL_FreeWAV(buffer);
-    std::size_t byteFinali = lunghezza;
-    if (serve > 0) {
-        cvt.buf = lavoro.data();
-        cvt.len = int(lunghezza);
-        if (SDL_ConvertAudio(&cvt) < 0)
-            return false;
-        byteFinali = std::size_t(cvt.len_cvt);
-    }
-    const std::size_t n = byteFinali / sizeof(float) / 2 * 2;
-    campioni.resize(n);
-    std::memcpy(campioni.data(), lavoro.data(), n * sizeof(float));
-    return true;
-}
 
 std::int64_t campioneDi(double secondi)
 {
@@ -114,7 +79,8 @@ std::shared_ptr<const Suono> Suono::apri(const QString &percorso, int &codice)
         s->durata_ = sequenza->durata;
         s->midi_ = std::move(*sequenza);
     } else if (dati.startsWith("RIFF") && dati.mid(8, 4) == "WAVE") {
-        if (!decodificaWave(dati, s->campioni_))
+        // The waves are converted once, when opened, to the mixer's own format.
+        if (!decodificaWave(dati, frequenza, s->campioni_))
             return nullptr;
         s->tipo_ = Tipo::Wave;
         s->durata_ = double(s->campioni_.size() / 2) / frequenza;

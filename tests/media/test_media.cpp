@@ -1,5 +1,6 @@
 #include "media/Audio.h"
 #include "media/Media.h"
+#include "media/Mci.h"
 #include "media/Midi.h"
 
 #include "Compositore.h"
@@ -446,6 +447,52 @@ private slots:
     {
         QFETCH(QByteArray, dati);
         QVERIFY(!leggiMidi(dati));
+    }
+
+    // Empty and cut-short sound files open as what they hold, or are refused;
+    // under the sanitizers none of them may read or write out of bounds.
+    void suoniVuotiOTroncati_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<double>("secondi");
+        const QByteArray carta = byte(musica::suonoCarta()); // 44-byte header, mono 16-bit at 44.1 kHz
+        QByteArray vuota = carta.left(44);
+        vuota.replace(40, 4, QByteArray(4, '\0'));
+        vuota.replace(4, 4, QByteArray("\x24\x00\x00\x00", 4));
+        QByteArray dichiara4Gb = carta.left(44 + 1001);
+        dichiara4Gb.replace(40, 4, QByteArray("\xF0\xFF\xFF\xFF", 4));
+        QByteArray unHertz = carta;
+        unHertz.replace(24, 4, QByteArray("\x01\x00\x00\x00", 4));
+        const double cinquecento = 500.0 / Suono::frequenza;
+        QTest::newRow("wave with an empty data chunk") << vuota << 0 << 0.0;
+        QTest::newRow("wave cut in a sample") << carta.left(44 + 1001) << 0 << cinquecento;
+        QTest::newRow("wave claiming 4 GB of data") << dichiara4Gb << 0 << cinquecento;
+        QTest::newRow("wave cut in its header") << carta.left(30) << mci::fileNonValido << 0.0;
+        QTest::newRow("wave at 1 Hz") << unHertz << mci::fileNonValido << 0.0;
+
+        const QByteArray brano = midiBreve(1);
+        QTest::newRow("song with an empty track")
+            << brano.left(14) + QByteArray("MTrk\0\0\0\0", 8) << 0 << 0.0;
+        for (int n : {13, 14, 22, 29, int(brano.size()) - 1})
+            QTest::addRow("song cut after %d bytes", n) << brano.left(n) << mci::fileNonValido << 0.0;
+    }
+    void suoniVuotiOTroncati()
+    {
+        QFETCH(QByteArray, dati);
+        QFETCH(int, codice);
+        QFETCH(double, secondi);
+        const QString percorso = tmp.filePath("suono");
+        QFile::remove(percorso);
+        scrivi(percorso, dati);
+        int letto = -1;
+        const auto suono = Suono::apri(percorso, letto);
+        QCOMPARE(letto, codice);
+        QCOMPARE(bool(suono), codice == 0);
+        if (suono) {
+            QVERIFY2(qAbs(suono->durata() - secondi) < 1e-9, qPrintable(QString::number(suono->durata())));
+            QCOMPARE(suono->campioni().size() % 2, size_t(0));
+        }
     }
 };
 
