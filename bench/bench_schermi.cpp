@@ -7,7 +7,6 @@
 // the waits, and a sped-up clock for the game played to measure memory.
 
 #include "base/Orologio.h"
-#include "game/Globali.h"
 #include "game/screens/briscola.h"
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/MDIContainer.h"
@@ -117,7 +116,7 @@ int main(int argc, char *argv[])
     while (!finestra->punteggioSeAperto()) {
         if (!t->occupato && (t->giocata[2] != 0 || t->turno))
             for (int s = 0; s < 3; ++s)
-                if (Carta c = t->stato().mano(Locale, s)) {
+                if (Carta c = t->stato().mano(Posto::Locale, s)) {
                     QTest::mouseClick(t->carta(c), Qt::LeftButton, {}, QPoint(5, 5));
                     break;
                 }

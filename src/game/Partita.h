@@ -14,7 +14,8 @@
 
 namespace orvento {
 
-enum Posto : int { Locale = 0, Avversario = 1 };
+// The two seats of a game; as an index, 0 and 1.
+enum class Posto : int { Locale = 0, Avversario = 1 };
 
 class Partita {
 public:
@@ -28,11 +29,11 @@ public:
     int prese() const { return m_prese; }
     bool finita() const { return m_prese == 20; }
 
-    Carta mano(Posto posto, int slot) const { return m_mani[posto][slot]; }
-    std::array<Carta, 3> mano(Posto posto) const { return m_mani[posto]; }
+    Carta mano(Posto posto, int slot) const { return m_mani[int(posto)][slot]; }
+    std::array<Carta, 3> mano(Posto posto) const { return m_mani[int(posto)]; }
 
     // giocata(1) and giocata(2): the trick cards of the local seat and of the opponent.
-    Carta giocata(Posto posto) const { return m_giocata[posto]; }
+    Carta giocata(Posto posto) const { return m_giocata[int(posto)]; }
 
     // Puts the card of this slot on the table. False when the slot is empty,
     // out of range, or the seat has already played in this trick.
@@ -46,7 +47,7 @@ public:
     // following the fixed deck positions and the trick-17 rule.
     Pescata pesca(bool localeHaPreso);
 
-    int punti(Posto posto) const { return m_punti[posto]; }
+    int punti(Posto posto) const { return m_punti[int(posto)]; }
 
 private:
     Ordine m_ordine{};

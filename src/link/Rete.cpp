@@ -1,36 +1,20 @@
 #include "Rete.h"
 
-#include "tcp/TrasportoLan.h"
-
 namespace orvento {
 
-Rete &Rete::istanza()
+Rete::Rete(Trasporto *trasporto, QObject *parent) : QObject(parent), m_trasporto(trasporto)
 {
-    static Rete rete;
-    return rete;
+    if (!trasporto)
+        return;
+    trasporto->setParent(this);
+    connect(trasporto, &Trasporto::stato, this, &Rete::setStato);
+    connect(trasporto, &Trasporto::caduta, this, &Rete::caduta);
 }
 
-void Rete::setTrasporto(int tipo, Trasporto *t)
+Rete::~Rete()
 {
-    if (tipo == LAN)
-        m_lan = t;
-    else if (tipo == Modem)
-        m_modem = t;
-}
-
-Trasporto *Rete::trasporto(int tipo) const
-{
-    if (tipo == LAN)
-        return m_lan;
-    if (tipo == Modem)
-        return m_modem;
-    return nullptr;
-}
-
-void Rete::Interrompi()
-{
-    if (Trasporto *t = trasporto(Tipo))
-        t->interrompi();
+    if (m_trasporto)
+        m_trasporto->interrompi();
 }
 
 void Rete::setStato(const QString &testo)
@@ -41,42 +25,47 @@ void Rete::setStato(const QString &testo)
     emit statoCambiato(testo);
 }
 
-QCoro::Task<QString> Rete::Invia(QString testo, int timeout)
+QCoro::Task<Esito> Rete::Ascolta(int timeout)
 {
-    if (Tipo != LAN && Tipo != Modem)
-        co_return risultato::VUOTO;
-    Trasporto *t = trasporto(Tipo);
-    if (!t) // the transport is gone: the line is as good as broken
-        co_return risultato::BREAK;
+    QPointer<Trasporto> t = m_trasporto;
+    if (!t)
+        co_return Esito::Nessuno;
+    co_return co_await t->ascolta(Scadenza(timeout));
+}
+
+QCoro::Task<Esito> Rete::Connetti(QString indirizzo)
+{
+    QPointer<Trasporto> t = m_trasporto;
+    if (!t)
+        co_return Esito::Nessuno;
+    co_return co_await t->connetti(std::move(indirizzo));
+}
+
+QCoro::Task<Risposta> Rete::Invia(QString testo, int timeout)
+{
+    QPointer<Trasporto> t = m_trasporto;
+    if (!t)
+        co_return Risposta{};
     co_return co_await t->invia(std::move(testo), Scadenza(timeout));
 }
 
-QCoro::Task<QString> Rete::Ricevi(int timeout)
+QCoro::Task<Risposta> Rete::Ricevi(int timeout)
 {
-    if (Tipo != LAN && Tipo != Modem)
-        co_return risultato::VUOTO;
-    Trasporto *t = trasporto(Tipo);
+    QPointer<Trasporto> t = m_trasporto;
     if (!t)
-        co_return risultato::BREAK;
+        co_return Risposta{};
     co_return co_await t->ricevi(Scadenza(timeout));
 }
 
-QCoro::Task<QString> Rete::LANAscolta(int timeout)
+void Rete::Interrompi()
 {
-    TrasportoLan &lan = TrasportoLan::istanza();
-    Tipo = LAN;
-    co_return co_await lan.LANAscolta(timeout);
+    if (m_trasporto)
+        m_trasporto->interrompi();
 }
 
-QCoro::Task<QString> Rete::LANConnetti(QString nome)
+QString Rete::comeSulFilo(const QString &testo) const
 {
-    TrasportoLan &lan = TrasportoLan::istanza();
-    Tipo = LAN;
-    setStato(QStringLiteral("Connecting to %1 ...").arg(nome));
-    const QString esito = co_await lan.LANConnetti(nome);
-    if (esito == risultato::CONNESSO)
-        setStato(QStringLiteral("Connected to %1").arg(nome));
-    co_return esito;
+    return m_trasporto ? m_trasporto->comeSulFilo(testo) : testo;
 }
 
 } // namespace orvento

@@ -1,71 +1,61 @@
 #pragma once
-// The one link to the other copy of the program: lock-step text messages, each
-// echoed back by the receiver. `Tipo` picks the transport (0 none, 1 TCP,
-// 2 modem); with none, a game against the computer goes through the same sends
-// and receives and they return the empty text at once.
+// The link of one session to the other copy of the program: lock-step text
+// messages over one transport (TCP or the modem line), each echoed back by the
+// receiver. A session against the computer has none. The link owns its
+// transport; ending the session ends both.
 
 #include "Risultati.h"
-#include "Scadenza.h"
+#include "Trasporto.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QCoro/QCoroTask>
+#include <memory>
 
 namespace orvento {
-
-// What a line carries: "send a text, wait for its echo" and "receive a text,
-// echo it". The TCP and the modem transports implement it.
-class Trasporto : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    // The echo (TCP) or the empty text (modem); "break", "TIMEOUT ERROR".
-    virtual QCoro::Task<QString> invia(QString testo, Scadenza scadenza) = 0;
-    // The message; "break", "TIMEOUT ERROR".
-    virtual QCoro::Task<QString> ricevi(Scadenza scadenza) = 0;
-    // Drops the line (the link window's Disconnect); later sends and
-    // receives answer "break".
-    virtual void interrompi() {}
-};
 
 class Rete : public QObject {
     Q_OBJECT
 public:
     enum : int { Nessuno = 0, LAN = 1, Modem = 2 };
 
-    static Rete &istanza();
+    // Takes the transport over; without one every operation answers Nessuno.
+    explicit Rete(Trasporto *trasporto = nullptr, QObject *parent = nullptr);
+    ~Rete() override;
 
-    int Tipo = Nessuno;
+    // The active transport: 0 none, 1 TCP, 2 modem.
+    int Tipo() const { return m_trasporto ? m_trasporto->tipo() : Nessuno; }
+    Trasporto *trasporto() const { return m_trasporto; }
 
-    // A transport for Tipo 1 or 2; Rete does not own it.
-    void setTrasporto(int tipo, Trasporto *trasporto);
-    Trasporto *trasporto(int tipo) const;
+    // Host: wait for the peer; guest: reach it (time-outs in seconds, -1 none).
+    QCoro::Task<Esito> Ascolta(int timeout = -1);
+    QCoro::Task<Esito> Connetti(QString indirizzo);
 
-    QCoro::Task<QString> Invia(QString testo, int timeout = -1);
-    QCoro::Task<QString> Ricevi(int timeout = -1);
+    QCoro::Task<Risposta> Invia(QString testo, int timeout = -1);
+    QCoro::Task<Risposta> Ricevi(int timeout = -1);
 
-    // The local network: select TCP (Tipo 1) and listen for one peer, or
-    // connect to a computer, through the program's TCP transport. "CONNESSO";
-    // "TIMEOUT ERROR" from a listen with a time-out; "break" when the listen
-    // cannot start (the transport tells why) or Interrompi ends the wait.
-    QCoro::Task<QString> LANAscolta(int timeout = -1);
-    QCoro::Task<QString> LANConnetti(QString nome);
-
-    // Drops the connection of the active transport, if any.
+    // Drops the line; every wait ends and later operations answer Rotto.
     void Interrompi();
 
-    // The status line of the link window (`lblbar`); transports set it.
+    // A text as the peer gets it (unchanged without a transport).
+    QString comeSulFilo(const QString &testo) const;
+    // Why the last operation failed, in plain words.
+    QString perche() const { return m_trasporto ? m_trasporto->perche() : QString(); }
+
+    // The status line of the link window (`lblbar`).
     QString stato() const { return m_stato; }
-    void setStato(const QString &testo);
 
 signals:
     void statoCambiato(const QString &testo);
+    // The line went down by itself.
+    void caduta();
 
 private:
+    void setStato(const QString &testo);
+
+    QPointer<Trasporto> m_trasporto;
     QString m_stato;
-    QPointer<Trasporto> m_lan;
-    QPointer<Trasporto> m_modem;
 };
 
 } // namespace orvento

@@ -1,94 +1,112 @@
 #include "AutoGioco.h"
 
-#include "Computer.h"
+#include "AvversarioComputer.h"
+#include "game/Arbitro.h"
 
 #include <array>
 
 namespace orvento {
 
 namespace {
-int sceltaAttacco(const Partita &p, Posto posto, Casuale &rnd)
-{
-    const auto m = p.mano(posto);
-    for (;;) {
-        const int slot = PrimaCarta(m[0], m[1], m[2], std::int16_t(p.semeBriscola()), rnd);
-        if (m[slot] != 0)
-            return slot;
+
+// Seat A in self-play: the same computer, as a player who never deals.
+class ComputerLocale : public Giocatore {
+public:
+    explicit ComputerLocale(Casuale &rnd) : m_rnd(rnd) {}
+    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
+    {
+        co_return AvversarioComputer::scegli(s, m_rnd);
     }
-}
-int sceltaRisposta(const Partita &p, Posto posto, Carta tavolo, Casuale &rnd)
-{
-    const auto m = p.mano(posto);
-    return SecondaCarta(std::uint8_t(m[0]), std::uint8_t(m[1]), std::uint8_t(m[2]),
-                        std::uint8_t(tavolo), std::uint8_t(p.semeBriscola()), rnd);
-}
-} // namespace
 
-EsitoAutoGioco autoGioca(Casuale &rnd, int numero,
-                         const std::function<void(const QString &)> &traccia)
-{
-    EsitoAutoGioco esito;
-    Partita p;
-    p.inizia(mescola(rnd));
+private:
+    Casuale &m_rnd;
+};
 
-    if (traccia) {
-        QString riga = QStringLiteral("game %1 deck").arg(numero);
+// Writes the trace of one game; no pauses, no animation.
+class Traccia : public Scena {
+public:
+    Traccia(int numero, const std::function<void(const QString &)> &scrivi)
+        : m_numero(numero), m_scrivi(scrivi)
+    {
+    }
+    void distribuite(const Partita &p) override
+    {
+        QString riga = QStringLiteral("game %1 deck").arg(m_numero);
         for (int pos = 1; pos <= kCarte; ++pos)
             riga += QLatin1Char(' ') + QString::number(p.ordine()[pos]);
-        traccia(riga);
+        m_scrivi(riga);
     }
+    void aChiTocca(Posto) override {}
+    void cartaGiocata(Posto, int, Carta) override {}
+    void presaDecisa(Posto primo, const EsitoPresa &e, const Partita &p) override
+    {
+        m_scrivi(QStringLiteral("trick %1 lead %2 %3 %4 won %5 points %6")
+                     .arg(p.prese())
+                     .arg(primo == Posto::Locale ? 'A' : 'B')
+                     .arg(p.giocata(Posto::Locale))
+                     .arg(p.giocata(Posto::Avversario))
+                     .arg(e.turno ? 'A' : 'B')
+                     .arg(e.punti));
+    }
+    QCoro::Task<> raccolta(bool) override { co_return; }
+    void pescate(const Pescata &, const Partita &) override {}
+    QCoro::Task<> pausa(double) override { co_return; }
 
-    std::array<bool, kCarte + 1> giocata{};
+private:
+    int m_numero;
+    const std::function<void(const QString &)> &m_scrivi;
+};
+
+} // namespace
+
+EsitoAutoGioco autoGioca(Giocatore &a, Avversario &b, Casuale &rnd, int numero,
+                         const std::function<void(const QString &)> &traccia)
+{
+    std::optional<Traccia> scena;
+    if (traccia)
+        scena.emplace(numero, traccia);
+    Arbitro arbitro(a, b, rnd, scena ? &*scena : nullptr);
+    // Computer seats never wait, so the whole game runs inside this call.
+    QCoro::Task<Arbitro::Fine> partita = arbitro.gioca();
+
+    EsitoAutoGioco esito;
     auto fallisci = [&](const QString &perche) {
         esito.regolare = false;
         if (esito.errore.isEmpty())
             esito.errore = perche;
     };
-    auto segna = [&](Carta c) {
+    const Partita &p = arbitro.partita();
+    if (!partita.isReady())
+        fallisci(QStringLiteral("the game did not run to its end"));
+    else if (!p.finita())
+        fallisci(QStringLiteral("trick %1: a card from an empty slot").arg(p.prese() + 1));
+
+    std::array<bool, kCarte + 1> vista{};
+    for (const Carta c : arbitro.uscite()) {
         if (!cartaValida(c))
             fallisci(QStringLiteral("no card played"));
-        else if (giocata[c])
+        else if (vista[c])
             fallisci(QStringLiteral("card %1 played twice").arg(c));
         else
-            giocata[c] = true;
-    };
-
-    bool turno = false; // the opponent seat leads the first trick
-    for (int k = 1; k <= 20; ++k) {
-        const Posto primo = turno ? Locale : Avversario;
-        const Posto secondo = turno ? Avversario : Locale;
-        if (!p.gioca(primo, sceltaAttacco(p, primo, rnd)))
-            fallisci(QStringLiteral("trick %1: lead from an empty slot").arg(k));
-        if (!p.gioca(secondo, sceltaRisposta(p, secondo, p.giocata(primo), rnd)))
-            fallisci(QStringLiteral("trick %1: answer from an empty slot").arg(k));
-        const Carta a = p.giocata(Locale);
-        const Carta b = p.giocata(Avversario);
-        segna(a);
-        segna(b);
-
-        const EsitoPresa presa = p.chiudiPresa(turno);
-        if (traccia)
-            traccia(QStringLiteral("trick %1 lead %2 %3 %4 won %5 points %6")
-                        .arg(k)
-                        .arg(turno ? 'A' : 'B')
-                        .arg(a)
-                        .arg(b)
-                        .arg(presa.turno ? 'A' : 'B')
-                        .arg(presa.punti));
-        turno = presa.turno;
-        p.pesca(turno);
+            vista[c] = true;
     }
-
     for (int slot = 0; slot < 3; ++slot)
-        if (p.mano(Locale, slot) != 0 || p.mano(Avversario, slot) != 0)
+        if (p.mano(Posto::Locale, slot) != 0 || p.mano(Posto::Avversario, slot) != 0)
             fallisci(QStringLiteral("cards left in a hand"));
-    esito.puntiA = p.punti(Locale);
-    esito.puntiB = p.punti(Avversario);
+    esito.puntiA = p.punti(Posto::Locale);
+    esito.puntiB = p.punti(Posto::Avversario);
     if (esito.puntiA + esito.puntiB != kPuntiMazzo)
         fallisci(QStringLiteral("totals %1 + %2 are not 120").arg(esito.puntiA).arg(esito.puntiB));
     if (traccia)
         traccia(QStringLiteral("end %1 %2").arg(esito.puntiA).arg(esito.puntiB));
     return esito;
+}
+
+EsitoAutoGioco autoGioca(Casuale &rnd, int numero, const std::function<void(const QString &)> &traccia)
+{
+    ComputerLocale a(rnd);
+    AvversarioComputer b(&rnd);
+    return autoGioca(a, b, rnd, numero, traccia);
 }
 
 } // namespace orvento

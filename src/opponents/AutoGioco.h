@@ -1,11 +1,11 @@
 #pragma once
-// Whole games of computer against computer on the real game state: the same
-// dealing, hand slots, trick judgement and draw order the table uses. Seat A
-// is the table's local seat (deck positions 2..20), seat B the opponent
-// (21..39), who leads the first trick as the computer does.
+// Whole games of computer against computer through the same turn runner the
+// table uses. Seat A is the table's local seat (deck positions 2..20), seat B
+// the opponent (21..39), who shuffles and leads the first trick as the
+// computer does.
 
 #include "base/Casuale.h"
-#include "game/Partita.h"
+#include "game/Avversario.h"
 
 #include <QString>
 #include <functional>
@@ -19,9 +19,14 @@ struct EsitoAutoGioco {
     QString errore;
 };
 
-// One game from a fresh shuffle. `traccia`, when given, receives the lines
-// "game N deck ...", "trick K lead X a b won Y points P" and "end PA PB".
+// One game from a fresh shuffle, with the design's computer in both seats.
+// `traccia`, when given, receives the lines "game N deck ...",
+// "trick K lead X a b won Y points P" and "end PA PB".
 EsitoAutoGioco autoGioca(Casuale &rnd, int numero,
+                         const std::function<void(const QString &)> &traccia = {});
+
+// The same with the seats given: `a` plays seat A, `b` seat B.
+EsitoAutoGioco autoGioca(Giocatore &a, Avversario &b, Casuale &rnd, int numero,
                          const std::function<void(const QString &)> &traccia = {});
 
 } // namespace orvento

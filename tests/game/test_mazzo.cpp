@@ -88,17 +88,17 @@ private slots:
         partita.inizia(o);
         QCOMPARE(partita.pesca(), 4);
         QCOMPARE(partita.semeBriscola(), 1);
-        QCOMPARE(partita.mano(Locale), (std::array<Carta, 3>{2, 3, 4}));
-        QCOMPARE(partita.mano(Avversario), (std::array<Carta, 3>{21, 22, 23}));
+        QCOMPARE(partita.mano(Posto::Locale), (std::array<Carta, 3>{2, 3, 4}));
+        QCOMPARE(partita.mano(Posto::Avversario), (std::array<Carta, 3>{21, 22, 23}));
 
-        QVERIFY(partita.gioca(Avversario, 1));
-        QVERIFY(!partita.gioca(Avversario, 0)); // one card per trick
-        QVERIFY(partita.gioca(Locale, 2));
+        QVERIFY(partita.gioca(Posto::Avversario, 1));
+        QVERIFY(!partita.gioca(Posto::Avversario, 0)); // one card per trick
+        QVERIFY(partita.gioca(Posto::Locale, 2));
         partita.chiudiPresa(false);
         partita.pesca(true);
-        QCOMPARE(partita.mano(Locale), (std::array<Carta, 3>{2, 3, 5}));
-        QCOMPARE(partita.mano(Avversario), (std::array<Carta, 3>{21, 24, 23}));
-        QVERIFY(!partita.gioca(Locale, 3));
+        QCOMPARE(partita.mano(Posto::Locale), (std::array<Carta, 3>{2, 3, 5}));
+        QCOMPARE(partita.mano(Posto::Avversario), (std::array<Carta, 3>{21, 24, 23}));
+        QVERIFY(!partita.gioca(Posto::Locale, 3));
     }
 };
 

@@ -11,10 +11,14 @@ namespace {
 // Records whether the link was dropped.
 class TrasportoFinto : public Trasporto {
 public:
-    int interruzioni = 0;
-    QCoro::Task<QString> invia(QString, Scadenza) override { co_return QString(); }
-    QCoro::Task<QString> ricevi(Scadenza) override { co_return QString(); }
-    void interrompi() override { ++interruzioni; }
+    int *interruzioni = nullptr;
+    int tipo() const override { return 1; }
+    QCoro::Task<Esito> ascolta(Scadenza) override { co_return Esito::Rotto; }
+    QCoro::Task<Esito> connetti(QString) override { co_return Esito::Rotto; }
+    QCoro::Task<Risposta> invia(QString, Scadenza) override { co_return Risposta{}; }
+    QCoro::Task<Risposta> ricevi(Scadenza) override { co_return Risposta{}; }
+    void interrompi() override { ++*interruzioni; }
+    QString comeSulFilo(const QString &t) const override { return t; }
 };
 } // namespace
 
@@ -23,13 +27,17 @@ class TestFinestraRete : public QObject {
 private slots:
     void statoNellaBarraENelTitolo()
     {
-        Rete &rete = Rete::istanza();
+        int interruzioni = 0;
+        auto *finto = new TrasportoFinto;
+        finto->interruzioni = &interruzioni;
+        Rete rete(finto);
+        FinestraRete::setRete(&rete);
         FinestraRete &f = FinestraRete::istanza();
         QCOMPARE(f.windowTitle(), QStringLiteral("Connessione ..."));
         QCOMPARE(f.size(), QSize(500, 150));
 
         // Names typed by users are shown as they are, never as markup.
-        rete.setStato(QStringLiteral("Connected to <b>pc</b>"));
+        emit finto->stato(QStringLiteral("Connected to <b>pc</b>"));
         QCOMPARE(f.lblbar->text(), QStringLiteral("Connected to <b>pc</b>"));
         QCOMPARE(f.lblbar->textFormat(), Qt::PlainText);
         QCOMPARE(f.windowTitle(), QStringLiteral("Connessione ..."));
@@ -37,36 +45,43 @@ private slots:
         f.mostraMinimizzata();
         QVERIFY(f.isMinimized());
         QCOMPARE(f.windowTitle(), QStringLiteral("Connected to <b>pc</b>"));
-        rete.setStato(QStringLiteral("Testing serial port COM 1..."));
+        emit finto->stato(QStringLiteral("Testing serial port COM 1..."));
         QCOMPARE(f.windowTitle(), QStringLiteral("Testing serial port COM 1..."));
 
         f.showNormal();
         QCOMPARE(f.windowTitle(), QStringLiteral("Connessione ..."));
         QCOMPARE(f.Command1->geometry(), QRect(500 - 149, 1, 148, 149));
         QCOMPARE(f.lblbar->geometry(), QRect(1, 1, 350, 149));
+        FinestraRete::setRete(nullptr);
+        QVERIFY(f.lblbar->text().isEmpty());
     }
 
     // Disconnect drops the active transport's line and unloads the window;
     // the next use loads a fresh one.
     void disconnectInterrompe()
     {
-        TrasportoFinto finto;
-        Rete &rete = Rete::istanza();
-        rete.setTrasporto(Rete::LAN, &finto);
-        rete.Tipo = Rete::LAN;
-        QPointer<FinestraRete> f = &FinestraRete::istanza();
-        f->show();
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
-        QCOMPARE(finto.interruzioni, 1);
-        QTRY_VERIFY(!f);
-        QVERIFY(!FinestraRete::istanza().isVisible());
+        int interruzioni = 0;
+        auto *finto = new TrasportoFinto;
+        finto->interruzioni = &interruzioni;
+        {
+            Rete rete(finto);
+            FinestraRete::setRete(&rete);
+            QPointer<FinestraRete> f = &FinestraRete::istanza();
+            f->show();
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            QCOMPARE(interruzioni, 1);
+            QTRY_VERIFY(!f);
+            QVERIFY(!FinestraRete::istanza().isVisible());
 
-        // Closing the program stops the link even when the window never
-        // showed (the hosting side).
+            // Closing the program stops the link even when the window never
+            // showed (the hosting side).
+            FinestraRete::scarica();
+            QVERIFY(interruzioni >= 2);
+        }
+        // A link that has gone is no longer reached.
+        const int prima = interruzioni;
         FinestraRete::scarica();
-        QVERIFY(finto.interruzioni >= 2);
-        rete.setTrasporto(Rete::LAN, nullptr);
-        rete.Tipo = Rete::Nessuno;
+        QCOMPARE(interruzioni, prima);
     }
 };
 

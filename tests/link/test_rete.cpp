@@ -19,22 +19,25 @@ class TestRete : public QObject {
 private slots:
     void senzaTrasportoRitornaSubito()
     {
-        Rete &rete = Rete::istanza();
-        QCOMPARE(rete.Tipo, 0);
+        Rete rete;
+        QCOMPARE(rete.Tipo(), 0);
         const double prima = Orologio::secondi();
-        QCOMPARE(aspetta(rete.Invia(QStringLiteral(" 7"))), QString());
-        QCOMPARE(aspetta(rete.Ricevi()), QString());
-        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"), 5)), QString());
+        QCOMPARE(aspetta(rete.Invia(QStringLiteral(" 7"))).esito, Esito::Nessuno);
+        const Risposta r = aspetta(rete.Ricevi());
+        QCOMPARE(r.esito, Esito::Nessuno);
+        QVERIFY(r.testo.isEmpty());
+        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"), 5)).esito, Esito::Nessuno);
+        QCOMPARE(aspetta(rete.Ascolta()), Esito::Nessuno);
         QVERIFY(Orologio::secondi() - prima < 0.5);
     }
 
+    // The screens still show the design's words for the results.
     void testiDeiRisultati()
     {
-        QCOMPARE(risultato::CONNESSO, QStringLiteral("CONNESSO"));
-        QCOMPARE(risultato::TIMEOUT, QStringLiteral("TIMEOUT ERROR"));
-        QCOMPARE(risultato::BREAK, QStringLiteral("break"));
-        QVERIFY(risultato::VUOTO.isEmpty());
-        QVERIFY(QStringLiteral("Break") != risultato::BREAK);
+        QCOMPARE(testoEsito(Esito::Fatto), QStringLiteral("CONNESSO"));
+        QCOMPARE(testoEsito(Esito::Scaduto), QStringLiteral("TIMEOUT ERROR"));
+        QCOMPARE(testoEsito(Esito::Rotto), QStringLiteral("break"));
+        QVERIFY(testoEsito(Esito::Nessuno).isEmpty());
     }
 
     void scadenza_data()

@@ -5,12 +5,13 @@
 // with the pacing clock sped up.
 
 #include "base/Orologio.h"
+#include "support/TestoRisultati.h"
 #include "base/Schermi.h"
-#include "game/Globali.h"
 #include "game/screens/briscola.h"
 #include "link/Rete.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/tcp/TrasportoLan.h"
+#include "opponents/Sessione.h"
 #include "shell/screens/Caratteri.h"
 #include "EmulatoreModem.h"
 
@@ -28,7 +29,9 @@ namespace {
 
 QString riga(const QString &chi, const briscola &t)
 {
-    QString s = chi + QStringLiteral(" %1 %2 deck").arg(puntiGiocatore).arg(puntiAvversario);
+    QString s = chi + QStringLiteral(" %1 %2 deck")
+                          .arg(t.sessione()->puntiGiocatore)
+                          .arg(t.sessione()->puntiAvversario);
     for (int p = 1; p <= 40; ++p)
         s += QLatin1Char(' ') + QString::number(t.ordine[p]);
     return s;
@@ -42,7 +45,7 @@ void giocaDaSolo(briscola *t, QObject *contesto)
         if (t->occupato || !(t->giocata[2] != 0 || t->turno))
             return;
         for (int s = 0; s < 3; ++s)
-            if (Carta c = t->stato().mano(Locale, s)) {
+            if (Carta c = t->stato().mano(Posto::Locale, s)) {
                 QTest::mouseClick(t->carta(c), Qt::LeftButton, {}, QPoint(5, 5));
                 return;
             }
@@ -56,27 +59,29 @@ int ospite(const QStringList &args)
     // The connection at the real pace (its waits are modem and network
     // time-outs), the games sped up.
     Orologio::setVelocita(1);
-    QString esito;
+    Trasporto *trasporto = nullptr;
     if (args.value(0) == QLatin1String("lan")) {
-        TrasportoLan::istanza().setPorta(quint16(args.value(1).toUInt()));
-        esito = QCoro::waitFor(Rete::istanza().LANConnetti(QStringLiteral("127.0.0.1")));
+        auto *lan = new TrasportoLan;
+        lan->setPorta(quint16(args.value(1).toUInt()));
+        trasporto = lan;
     } else {
-        TrasportoModem::istanza().setDispositivi({args.value(1)});
-        esito = QCoro::waitFor(TrasportoModem::istanza().MODConnetti(QStringLiteral("100")));
+        auto *modem = new TrasportoModem;
+        modem->setDispositivi({args.value(1)});
+        trasporto = modem;
     }
-    if (esito != QLatin1String("CONNESSO")) {
-        std::printf("NOLINK %s\n", qPrintable(esito));
+    auto sessione = std::make_shared<Sessione>(Ruolo::Ospite, QStringLiteral("Bruno"), trasporto);
+    const Esito esito = QCoro::waitFor(sessione->rete()->Connetti(
+        args.value(0) == QLatin1String("lan") ? QStringLiteral("127.0.0.1") : QStringLiteral("100")));
+    if (esito != Esito::Fatto) {
+        std::printf("NOLINK %s\n", qPrintable(testoEsito(esito)));
         return 2;
     }
-    if (qEnvironmentVariableIsSet("BRISCOLA_DEBUG_GUEST"))
-        std::fprintf(stderr, "guest connected, Tipo %d\n", Rete::istanza().Tipo);
     Orologio::setVelocita(2000);
-    NomeClient = QStringLiteral("Bruno");
-    NomeServer = QStringLiteral("Anna");
+    sessione->setNomeAvversario(QStringLiteral("Anna"));
     QWidget finestra;
     finestra.resize(800, 600);
     auto *t = new briscola(&finestra);
-    t->Tag = QStringLiteral("client");
+    t->setSessione(sessione);
     briscola::avviso = [](QWidget *, const QString &testo) {
         std::printf("LOST %s\n", qPrintable(testo));
         std::fflush(stdout);
@@ -104,7 +109,7 @@ class TestPartitaRete : public QObject {
 
     // Plays as host against a guest process; returns the guest's output.
     void partite(const QString &tipo, const QStringList &argsOspite,
-                 const std::function<QString()> &connetti,
+                 const std::function<std::shared_ptr<Sessione>()> &connetti,
                  const std::function<void()> &ospiteUscito = {})
     {
         QProcess guest;
@@ -125,15 +130,15 @@ class TestPartitaRete : public QObject {
         QVERIFY(guest.waitForStarted());
 
         Orologio::setVelocita(1);
-        QCOMPARE(connetti(), QStringLiteral("CONNESSO"));
+        const std::shared_ptr<Sessione> sessione = connetti();
+        QVERIFY(sessione);
         Orologio::setVelocita(2000);
 
-        NomeServer = QStringLiteral("Anna");
-        NomeClient = QStringLiteral("Bruno");
+        sessione->setNomeAvversario(QStringLiteral("Bruno"));
         QWidget finestra;
         finestra.resize(800, 600);
         auto *t = new briscola(&finestra);
-        t->Tag = QStringLiteral("server");
+        t->setSessione(sessione);
         QStringList mie;
         QString perso;
         briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
@@ -199,10 +204,13 @@ private slots:
         QVERIFY(sonda.listen(QHostAddress::LocalHost, 0));
         const quint16 porta = sonda.serverPort();
         sonda.close();
-        TrasportoLan::istanza().setPorta(porta);
-        TrasportoLan::istanza().setIndirizzoAscolto(QHostAddress::LocalHost);
-        partite(QStringLiteral("lan"), {QString::number(porta)},
-                [] { return QCoro::waitFor(Rete::istanza().LANAscolta(30)); });
+        partite(QStringLiteral("lan"), {QString::number(porta)}, [porta] {
+            auto *lan = new TrasportoLan;
+            lan->setPorta(porta);
+            lan->setIndirizzoAscolto(QHostAddress::LocalHost);
+            auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+            return QCoro::waitFor(s->rete()->Ascolta(30)) == Esito::Fatto ? s : nullptr;
+        });
     }
 
     void perModem()
@@ -213,9 +221,14 @@ private slots:
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         if (h < 0 || g < 0)
             QSKIP("no pseudo-terminals here");
-        TrasportoModem::istanza().setDispositivi({centrale.percorso(h)});
+        const QString dispositivo = centrale.percorso(h);
         partite(QStringLiteral("modem"), {centrale.percorso(g)},
-                [] { return QCoro::waitFor(TrasportoModem::istanza().MODAscolta()); },
+                [dispositivo] {
+                    auto *modem = new TrasportoModem;
+                    modem->setDispositivi({dispositivo});
+                    auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), modem);
+                    return QCoro::waitFor(s->rete()->Ascolta()) == Esito::Fatto ? s : nullptr;
+                },
                 [&] { centrale.riaggancia(g); });
     }
 };

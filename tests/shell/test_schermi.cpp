@@ -3,11 +3,11 @@
 
 #include "Versione.h"
 #include "base/Orologio.h"
-#include "game/Globali.h"
 #include "game/screens/briscola.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/MDIContainer.h"
+#include "opponents/Sessione.h"
 #include "shell/screens/frmmain.h"
 
 #include <QAction>
@@ -60,7 +60,7 @@ class TestSchermi : public QObject {
     Faccia *cartaInMano(briscola *t)
     {
         for (int s = 0; s < 3; ++s)
-            if (Carta c = t->stato().mano(Locale, s))
+            if (Carta c = t->stato().mano(Posto::Locale, s))
                 return t->carta(c);
         return nullptr;
     }
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(titoliChiesti, QStringList{QStringLiteral("Log in")});
         QCOMPARE(s->LBLtit->text(), QStringLiteral("Choose your opponent."));
         QVERIFY(s->lblscelta(1)->isVisible());
-        QVERIFY(NomeClient.isEmpty());
+        QVERIFY(!finestra->sessione()); // a cancelled name starts nothing
 
         // Modem level, the hourglass cancelled: back on the modem level, NomeServer empty.
         clicca(s->lblscelta(2));
@@ -160,7 +160,7 @@ private slots:
         s->cmdcomp_Click(3);
         QCOMPARE(titoliChiesti.last(), QStringLiteral("Log in.."));
         QCOMPARE(s->UltimaScelta, 5);
-        QVERIFY(NomeServer.isEmpty());
+        QVERIFY(!finestra->sessione());
         QVERIFY(s->lblscelta(5)->isVisible());
 
         // Back, then the network: exactly two second-level entries.
@@ -209,13 +209,14 @@ private slots:
     void tavoloDopoLaDistribuzione()
     {
         briscola *t = iniziaControComputer();
-        QCOMPARE(NomeServer, QStringLiteral("Computer"));
+        QCOMPARE(t->sessione()->NomeServer, QStringLiteral("Computer"));
+        QCOMPARE(t->sessione()->NomeClient, QStringLiteral("Ada"));
         QCOMPARE(t->geometry(), QRect(0, 0, 795, 595));
         QCOMPARE(t->cx, 397.5f);
         QCOMPARE(t->Mazzo()->pos(), QPoint(638, 243));
         QCOMPARE(t->carta(t->ordine[1])->pos(), QPoint(568, 243));
         for (int s = 0; s < 3; ++s)
-            QCOMPARE(t->carta(t->stato().mano(Locale, s))->pos(), QPoint(263 + 85 * s, 378));
+            QCOMPARE(t->carta(t->stato().mano(Posto::Locale, s))->pos(), QPoint(263 + 85 * s, 378));
         QCOMPARE(t->dorso(0)->pos(), QPoint(263, 108));
         QCOMPARE(t->Image1()->pos(), QPoint(103, 378));
         QCOMPARE(t->Image2()->pos(), QPoint(103, 108));
@@ -245,18 +246,18 @@ private slots:
         clicca(t->carta(t->giocata[2]));
         QCOMPARE(t->giocata[1], Carta(0));
         // Two quick clicks: only the first card goes on the table.
-        Faccia *a = t->carta(t->stato().mano(Locale, 0));
-        Faccia *b = t->carta(t->stato().mano(Locale, 1));
+        Faccia *a = t->carta(t->stato().mano(Posto::Locale, 0));
+        Faccia *b = t->carta(t->stato().mano(Posto::Locale, 1));
         clicca(a);
         clicca(b);
         QCOMPARE(t->giocata[1], Carta(a->numero));
         QCOMPARE(b->pos(), QPoint(348, 378));
         QCOMPARE(a->pos(), QPoint(388, 243));
         // During the pauses and the gather, clicks change nothing.
-        const Carta inMano = t->stato().mano(Locale, 1);
+        const Carta inMano = t->stato().mano(Posto::Locale, 1);
         for (int i = 0; i < 20 && !t->Image1()->isVisible() && !t->Image2()->isVisible(); ++i) {
             clicca(t->carta(inMano));
-            QCOMPARE(t->stato().mano(Locale, 1), inMano);
+            QCOMPARE(t->stato().mano(Posto::Locale, 1), inMano);
             QTest::qWait(2);
         }
     }
@@ -269,14 +270,14 @@ private slots:
         QVERIFY(s);
         QTRY_VERIFY(s->LBLdat(4) && s->LBLdat(4)->isVisible());
         QCOMPARE(s->LBLdat(3)->text().toInt() + s->LBLdat(4)->text().toInt(), 120);
-        QCOMPARE(s->LBLdat(3)->text().toInt(), int(puntiGiocatore));
+        QCOMPARE(s->LBLdat(3)->text().toInt(), int(t->sessione()->puntiGiocatore));
         QCOMPARE(s->nomeSinistra(), QStringLiteral("<b>x</b>"));
         QCOMPARE(s->nomeDestra(), QStringLiteral("Computer"));
         QCOMPARE(s->LBLtit->geometry(), QRect(20, 10, 755, 33));
         QCOMPARE(s->LBLdat(3)->geometry(), QRect(20, 113, 358, 30));
         QVERIFY(!t->Mazzo()->isVisible());
         for (int sl = 0; sl < 3; ++sl)
-            QCOMPARE(t->stato().mano(Locale, sl), Carta(0));
+            QCOMPARE(t->stato().mano(Posto::Locale, sl), Carta(0));
 
         // NEW GAME: a fresh deal; the second game's points only.
         clicca(s->Command1);

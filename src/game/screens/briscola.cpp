@@ -5,10 +5,8 @@
 #include "base/Orologio.h"
 #include "Versione.h"
 #include "base/Schermi.h"
-#include "game/Globali.h"
-#include "link/Rete.h"
-#include "opponents/Computer.h"
 #include "opponents/Protocollo.h"
+#include "opponents/Sessione.h"
 
 #include <QActionGroup>
 #include <QCoro/QCoroSignal>
@@ -50,6 +48,11 @@ void sfondoVerde(QLabel *l)
     l->setPalette(p);
 }
 } // namespace
+
+struct briscola::Gioco {
+    Casuale rnd = Casuale::dallOrologio(); // the shuffle seeds once per game
+    std::unique_ptr<Arbitro> arbitro;
+};
 
 Faccia::Faccia(int n, QWidget *parent) : QLabel(parent), numero(n)
 {
@@ -199,6 +202,10 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
 
 briscola::~briscola()
 {
+    // A game still running stops at its next step and never reaches this
+    // table again.
+    if (m_gioco)
+        m_gioco->arbitro->ferma();
     if (m_media.scarica)
         m_media.scarica();
 }
@@ -276,11 +283,22 @@ QCoro::Task<> briscola::ritardo(double tempo)
     co_await attendi(tempo);
 }
 
+void briscola::setSessione(std::shared_ptr<Sessione> sessione)
+{
+    m_sessione = std::move(sessione);
+}
+
+const Partita &briscola::stato() const
+{
+    static const Partita vuota;
+    return m_gioco ? m_gioco->arbitro->partita() : vuota;
+}
+
 void briscola::Form_Activate()
 {
     // A game runs to its end; showing the table again in the middle of one
     // (switching screens) must not deal a new game over it.
-    if (m_inGioco)
+    if (m_inGioco || !m_sessione)
         return;
     m_inGioco = true;
     attiva();
@@ -296,9 +314,9 @@ QCoro::Task<> briscola::attiva()
     }
     muovi(m_lblmenu, 10, 10);
     m_lblmenu->hide();
-    puntiGiocatore = 0;
+    m_sessione->puntiGiocatore = 0;
     m_score[0]->clear();
-    puntiAvversario = 0;
+    m_sessione->puntiAvversario = 0;
     m_score[1]->clear();
     for (int n = 1; n <= kCarte; ++n) {
         muovi(m_carta[n], kParcheggioX, kParcheggioY);
@@ -319,71 +337,52 @@ QCoro::Task<> briscola::attiva()
     m_mazzo->show();
     m_lblmenu->show();
 
-    co_await Mescola();
-    if (io)
-        m_inGioco = false;
-}
+    // The game keeps its session and its runner alive for as long as it runs.
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    auto gioco = std::make_shared<Gioco>();
+    Giocatore &locale = *this;
+    Scena *scena = this;
+    gioco->arbitro = std::make_unique<Arbitro>(locale, sessione->avversario(), gioco->rnd, scena);
+    m_gioco = gioco;
+    giocata = {0, 0, 0};
+    occupato = true;
 
-QCoro::Task<> briscola::Mescola()
-{
-    QPointer<briscola> io(this);
-    Rete &rete = Rete::istanza();
-    if (Tag.isEmpty() || Tag == QLatin1String("server")) {
-        Casuale rnd = Casuale::dallOrologio();
-        ordine = mescola(rnd);
-        // Against the computer there is no transport and each send returns at once.
-        for (const QString &testo : testiMazzo(ordine)) {
-            const QString r = co_await rete.Invia(testo);
-            if (!io)
-                co_return;
-            if (r == risultato::BREAK) {
-                linkPerso();
-                co_return;
-            }
-        }
-    } else {
-        QStringList testi;
-        for (int i = 0; i < kCarte; ++i) {
-            const QString r = co_await rete.Ricevi();
-            if (!io)
-                co_return;
-            if (r == risultato::BREAK) {
-                linkPerso();
-                co_return;
-            }
-            testi << r;
-        }
-        const auto ricevuto = mazzoRicevuto(testi);
-        if (!ricevuto) { // not a whole deck: nothing sensible can be played with it
-            linkPerso();
-            co_return;
-        }
-        ordine = *ricevuto;
+    const Arbitro::Fine fine = co_await gioco->arbitro->gioca();
+    if (!io || gioco->arbitro->fermato())
+        co_return;
+    m_inGioco = false;
+    if (fine == Arbitro::Fine::LinkPerso) {
+        linkPerso();
+        co_return;
     }
-
-    // The deal: briscola face up, three cards to each hand. No animation.
-    m_partita.inizia(ordine);
-    pesca = m_partita.pesca();
-    muovi(m_carta[ordine[kPosBriscola]], cx + 170, cy - kCartaH / 2.0);
-    for (int i = 1; i <= 3; ++i) {
-        const double sinistra = (cx - 220) + 85.0 * i;
-        muovi(m_carta[m_partita.mano(Locale, i - 1)], sinistra, cy + 80);
-        muovi(m_dorso[i - 1], sinistra, cy - 190);
-        m_dorso[i - 1]->Tag = QString::number(m_partita.mano(Avversario, i - 1));
+    if (fine == Arbitro::Fine::Finita) {
+        emit partitaFinita();
+        if (mostraPunteggio)
+            mostraPunteggio();
     }
-    co_await gioco();
 }
 
 QWidget *briscola::cartaInMano(int slot) const
 {
-    const Carta c = m_partita.mano(Locale, slot);
+    const Carta c = stato().mano(Posto::Locale, slot);
     return c ? m_carta[c] : nullptr;
 }
 
-QCoro::Task<> briscola::gioco()
+// The deal: briscola face up, three cards to each hand, no animation; then the
+// turn markers beside the briscola and the title line.
+void briscola::distribuite(const Partita &partita)
 {
-    QPointer<briscola> io(this);
+    ordine = partita.ordine();
+    pesca = partita.pesca();
     const Carta cartaBriscola = ordine[kPosBriscola];
+    muovi(m_carta[cartaBriscola], cx + 170, cy - kCartaH / 2.0);
+    for (int i = 1; i <= 3; ++i) {
+        const double sinistra = (cx - 220) + 85.0 * i;
+        muovi(m_carta[partita.mano(Posto::Locale, i - 1)], sinistra, cy + 80);
+        muovi(m_dorso[i - 1], sinistra, cy - 190);
+        m_dorso[i - 1]->Tag = QString::number(partita.mano(Posto::Avversario, i - 1));
+    }
+
     const int L = m_carta[cartaBriscola]->x();
     for (int i = 0; i < 2; ++i) {
         m_markOff[i]->show();
@@ -407,101 +406,48 @@ QCoro::Task<> briscola::gioco()
         p.setFont(f);
         p.setPen(kGiallo);
         p.drawText(QRectF(cx - 80, 5, kLarghezza, 40), Qt::AlignLeft | Qt::AlignTop,
-                   NomeClient + QStringLiteral(" vs ") + NomeServer);
+                   m_sessione->NomeClient + QStringLiteral(" vs ") + m_sessione->NomeServer);
         update();
     }
 
-    puntiGiocatore = 0;
-    puntiAvversario = 0;
     m_carta[cartaBriscola]->abilitata = false;
-    semeBriscola = seme(cartaBriscola);
+    semeBriscola = partita.semeBriscola();
+    // The side that received the deck leads: on this table, the guest.
+    turno = !m_sessione->avversario().mazzoQui();
+}
 
-    if (Tag == QLatin1String("client")) {
-        turno = true; // the joining side leads the first trick
-    } else {
-        turno = false;
-        giocata = {0, 0, 0};
-        co_await gioco2();
-        if (!io)
-            co_return;
-    }
-
-    for (;;) {
-        occupato = false;
+void briscola::aChiTocca(Posto chi)
+{
+    if (chi == Posto::Locale) {
         m_markOn[1]->raise();
         m_markOff[0]->raise();
-        giocata[1] = 0;
-        co_await qCoro(this, &briscola::mossaLocale);
-        if (!io)
-            co_return;
-        occupato = true;
-        co_await ritardo(1.0);
-        if (!io)
-            co_return;
-        if (turno) {
-            co_await gioco2();
-            if (!io)
-                co_return;
-        }
-        verifica();
-        co_await ritardo(2.0);
-        if (!io)
-            co_return;
-        co_await muovicarte();
-        if (!io)
-            co_return;
-        occupato = true;
-        co_await ritardo(1.0);
-        if (!io)
-            co_return;
-
-        const Pescata p = m_partita.pesca(turno);
-        pesca = m_partita.pesca();
-        if (pesca == 21) {
-            // The last draw: the briscola card goes into a hand, the deck is empty.
-            m_carta[cartaBriscola]->abilitata = true;
-            m_mazzo->hide();
-            if (p.locale == kPosBriscola)
-                muovi(m_carta[cartaBriscola], vuotoX, vuotoY);
-            else
-                muovi(m_carta[cartaBriscola], kParcheggioX, kParcheggioY);
-        }
-        if (p.locale && p.locale != kPosBriscola)
-            muovi(m_carta[ordine[p.locale]], vuotoX, vuotoY);
-        if (p.avversario) {
-            m_dorso[postoAvversario]->Tag = QString::number(ordine[p.avversario]);
-            m_dorso[postoAvversario]->show();
-        } else {
-            m_dorso[postoAvversario]->Tag = QStringLiteral("0");
-        }
-
-        if (pesca == 24) {
-            emit partitaFinita();
-            if (mostraPunteggio)
-                mostraPunteggio();
-            co_return;
-        }
-        if (turno)
-            continue;
-        giocata[1] = 0;
-        co_await ritardo(1.0);
-        if (!io)
-            co_return;
-        co_await gioco2();
-        if (!io)
-            co_return;
+    } else {
+        m_markOn[0]->raise();
+        m_markOff[1]->raise();
     }
+}
+
+QCoro::Task<std::optional<int>> briscola::prossimaCarta(const Situazione &)
+{
+    QPointer<briscola> io(this);
+    occupato = false;
+    giocata[1] = 0;
+    // The click resumes the game; a table that goes leaves it waiting for good.
+    const int slot = co_await qCoro(this, &briscola::cartaScelta);
+    if (!io)
+        co_return std::nullopt;
+    co_return slot;
 }
 
 void briscola::Carta_Click(int Index)
 {
     if (giocata[2] == 0 && !turno)
         return; // the opponent is to lead and has not played yet
-    if (occupato)
+    if (occupato || !m_gioco || !m_gioco->arbitro->attendeLocale())
         return;
     int slot = -1;
     for (int s = 0; s < 3; ++s)
-        if (m_partita.mano(Locale, s) == Index)
+        if (stato().mano(Posto::Locale, s) == Index)
             slot = s;
     Faccia *f = m_carta[Index];
     if (slot < 0 || !f->abilitata)
@@ -511,84 +457,74 @@ void briscola::Carta_Click(int Index)
     giocata[1] = Carta(Index);
     vuotoX = f->x();
     vuotoY = f->y();
+    // The card goes on the table at the click; the runner then sends the move.
     muovi(f, cx - 10, cy - 55);
     if (m_media.suonaCarta)
         m_media.suonaCarta();
-    m_partita.gioca(Locale, slot);
-    invioMossa(slotDaSinistra(vuotoX, cx));
+    emit cartaScelta(slotDaSinistra(vuotoX, cx));
 }
 
-QCoro::Task<> briscola::invioMossa(int slot)
+void briscola::cartaGiocata(Posto chi, int slot, Carta carta)
 {
-    QPointer<briscola> io(this);
-    const QString r = co_await Rete::istanza().Invia(testoMossa(slot));
-    if (!io)
-        co_return;
-    if (r == risultato::BREAK) {
-        linkPerso();
-        co_return;
-    }
-    emit mossaLocale();
-}
-
-QCoro::Task<> briscola::gioco2()
-{
-    QPointer<briscola> io(this);
-    m_markOn[0]->raise();
-    m_markOff[1]->raise();
-    co_await ritardo(1.0);
-    if (!io)
-        co_return;
-
-    const bool attacca = giocata[1] == 0;
-    int slot = 0;
-    const auto mano = m_partita.mano(Avversario);
-    if (!Tag.isEmpty()) {
-        const QString r = co_await Rete::istanza().Ricevi();
-        if (!io)
-            co_return;
-        const auto s = slotDaTesto(r);
-        // "break", or a move that names no card back holding a card: the link
-        // is no longer trustworthy.
-        if (r == risultato::BREAK || !s || mano[*s] == 0) {
-            linkPerso();
-            co_return;
-        }
-        slot = *s;
-    } else {
-        Casuale rnd = Casuale::dallOrologio();
-        if (attacca) {
-            do
-                slot = PrimaCarta(mano[0], mano[1], mano[2], std::int16_t(semeBriscola), rnd);
-            while (mano[slot] == 0);
-        } else {
-            slot = SecondaCarta(std::uint8_t(mano[0]), std::uint8_t(mano[1]), std::uint8_t(mano[2]),
-                                std::uint8_t(giocata[1]), std::uint8_t(semeBriscola), rnd);
-        }
-    }
-
-    const Carta c = mano[slot];
-    m_partita.gioca(Avversario, slot);
-    giocata[2] = c;
+    if (chi == Posto::Locale)
+        return; // already on the table since the click
+    giocata[2] = carta;
     postoAvversario = slot;
     m_dorso[slot]->hide();
-    muovi(m_carta[c], cx - 95, cy - 55);
-    m_carta[c]->raise();
+    muovi(m_carta[carta], cx - 95, cy - 55);
+    m_carta[carta]->raise();
     if (m_media.suonaCarta)
         m_media.suonaCarta();
 }
 
-void briscola::verifica()
+void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partita)
 {
-    const EsitoPresa e = m_partita.chiudiPresa(turno);
-    turno = e.turno;
+    turno = esito.turno;
     if (turno) {
-        puntiGiocatore = std::int16_t(m_partita.punti(Locale));
-        m_score[0]->setText(QString::number(puntiGiocatore));
+        m_sessione->puntiGiocatore = std::int16_t(partita.punti(Posto::Locale));
+        m_score[0]->setText(QString::number(m_sessione->puntiGiocatore));
     } else {
-        puntiAvversario = std::int16_t(m_partita.punti(Avversario));
-        m_score[1]->setText(QString::number(puntiAvversario));
+        m_sessione->puntiAvversario = std::int16_t(partita.punti(Posto::Avversario));
+        m_score[1]->setText(QString::number(m_sessione->puntiAvversario));
     }
+}
+
+QCoro::Task<> briscola::pausa(double secondi)
+{
+    co_await ritardo(secondi);
+}
+
+QCoro::Task<> briscola::raccolta(bool)
+{
+    co_await muovicarte();
+}
+
+// The draw after a trick, by the new `pesca`: the local card into the slot
+// just played from, the opponent's behind its card back; after trick 17 the
+// briscola goes into a hand and the deck is gone.
+void briscola::pescate(const Pescata &p, const Partita &partita)
+{
+    occupato = true;
+    pesca = partita.pesca();
+    const Carta cartaBriscola = ordine[kPosBriscola];
+    if (pesca == 21) {
+        m_carta[cartaBriscola]->abilitata = true;
+        m_mazzo->hide();
+        if (p.locale == kPosBriscola)
+            muovi(m_carta[cartaBriscola], vuotoX, vuotoY);
+        else
+            muovi(m_carta[cartaBriscola], kParcheggioX, kParcheggioY);
+    }
+    if (p.locale && p.locale != kPosBriscola)
+        muovi(m_carta[ordine[p.locale]], vuotoX, vuotoY);
+    if (p.avversario) {
+        m_dorso[postoAvversario]->Tag = QString::number(ordine[p.avversario]);
+        m_dorso[postoAvversario]->show();
+    } else {
+        m_dorso[postoAvversario]->Tag = QStringLiteral("0");
+    }
+    if (!turno)
+        giocata[1] = 0;
 }
 
 QCoro::Task<> briscola::muovicarte()
@@ -621,7 +557,7 @@ QCoro::Task<> briscola::muovicarte()
 
 void briscola::linkPerso()
 {
-    const QString testo = nomeAvversario(Tag) + QStringLiteral(" no more on line.");
+    const QString testo = m_sessione->nomeAvversario() + QStringLiteral(" no more on line.");
     if (avviso) {
         avviso(this, testo);
     } else {

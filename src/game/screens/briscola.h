@@ -5,10 +5,15 @@
 // the "Menu" label and the information panel, and it runs one whole game per
 // activation: shuffle and deal, 20 tricks, then the score screen.
 //
-// The game state keeps the names of the game's design (`ordine`, `giocata`,
-// `pesca`, `turno`, `occupato`, ...). The hands live in `partita`, the same
-// state the self-play tool uses, and the pictures follow it.
+// The table is a view of the turn runner (`Arbitro`): it shows what the
+// runner does (the deal, each card played, the gather, the draw) with the
+// game's pauses and animation, and it is the local seat, whose cards come
+// from the player's clicks. The game state the runner keeps (`Partita`) is
+// the one the pictures follow; the fields below keep the names of the
+// game's design (`ordine`, `giocata`, `pesca`, `turno`, `occupato`, ...) as
+// the view's own record of what it shows.
 
+#include "game/Arbitro.h"
 #include "game/Partita.h"
 
 #include <QCoro/QCoroTask>
@@ -18,11 +23,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QActionGroup;
 
 namespace orvento {
+
+class Sessione;
 
 // A face picture: a separate window above the card backs, clickable.
 class Faccia : public QLabel {
@@ -63,14 +71,16 @@ struct MediaTavolo {
     std::function<void()> apriRegole;       // the Rules entry
 };
 
-class briscola : public QWidget {
+class briscola : public QWidget, private Scena, private Giocatore {
     Q_OBJECT
 public:
     explicit briscola(QWidget *parent, MediaTavolo media = {});
     ~briscola() override;
 
-    // The table role: "" against the computer, "server" hosting, "client" joining.
-    QString Tag;
+    // The session whose games this table plays: the names, the role, the
+    // opponent's seat, the points. Set before the table is activated.
+    void setSessione(std::shared_ptr<Sessione> sessione);
+    Sessione *sessione() const { return m_sessione.get(); }
 
     // The table becomes the active screen: set up and play one whole game,
     // unless a game is already running on it.
@@ -100,20 +110,22 @@ public:
     QLabel *Text4() const { return m_text4; }
     QMenu *partita() const { return m_menu; }
 
-    // Game state.
+    // Game state, as shown.
     Ordine ordine{};
     std::array<Carta, 3> giocata{};
     int pesca = 0;
     int semeBriscola = 0;
     bool turno = false;
     bool verso = false;
-    bool occupato = false;
+    bool occupato = true;
     int postoAvversario = 0;
     int passo = 0;
     float vuotoX = 0, vuotoY = 0;
     float cx = 0;
     double cy = 0;
-    const Partita &stato() const { return m_partita; }
+    // The runner's state of the game being played (an empty game before the
+    // first deal).
+    const Partita &stato() const;
 
     // The gather animation's step period (paced seconds): 295 steps of it make
     // the slide to the winner's pile.
@@ -125,8 +137,9 @@ public:
     void esci_Click();
 
 signals:
-    void mossaLocale();     // the local player's card is on the table and sent
     void partitaFinita();   // the 20th trick is over, the score screen opened
+    // A hand card the runner may take has been clicked (its slot).
+    void cartaScelta(int slot);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -135,21 +148,32 @@ protected:
 
 private:
     QCoro::Task<> attiva();
-    QCoro::Task<> Mescola();
-    QCoro::Task<> gioco();
-    QCoro::Task<> gioco2();
     QCoro::Task<> muovicarte();
-    QCoro::Task<> invioMossa(int slot);
     void Carta_Click(int Index);
-    void verifica();
     void lblmenu_Click();
+
+    // What the runner shows (Scena) and asks of the local seat (Giocatore).
+    void distribuite(const Partita &partita) override;
+    void aChiTocca(Posto chi) override;
+    void cartaGiocata(Posto chi, int slot, Carta carta) override;
+    void presaDecisa(Posto primo, const EsitoPresa &esito, const Partita &partita) override;
+    QCoro::Task<> raccolta(bool localeHaPreso) override;
+    void pescate(const Pescata &pescata, const Partita &partita) override;
+    QCoro::Task<> pausa(double secondi) override;
+    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
+
     void Form_Load();
     void linkPerso();
     void muovi(QWidget *w, double x, double y);
     QWidget *cartaInMano(int slot) const;
 
+    // One game in progress: the runner and the generator of its shuffle,
+    // kept alive by the running game even if the table goes first.
+    struct Gioco;
+
     MediaTavolo m_media;
-    Partita m_partita;
+    std::shared_ptr<Sessione> m_sessione;
+    std::shared_ptr<Gioco> m_gioco;
     bool m_inGioco = false;
     QPixmap m_sfondo; // persistent drawing: the title line stays across games
 

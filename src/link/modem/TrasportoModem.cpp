@@ -3,7 +3,6 @@
 #include "Dialoghi.h"
 #include "Modem.h"
 #include "base/Orologio.h"
-#include "base/Schermi.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
@@ -75,6 +74,11 @@ TrasportoModem::TrasportoModem(QObject *parent) : Trasporto(parent)
     connect(this, &TrasportoModem::sveglia, &m_campanello, &Campanello::suona);
     connect(&m_porta, &QSerialPort::readyRead, this, [this] {
         Modem_OnComm(EvReceive);
+        // During a call, what arrives while nobody reads (a lobby waiting for
+        // its Play click) is kept for the next receive, and a hang-up in it
+        // is noticed at once.
+        if (m_inLinea)
+            m_resto = leggi();
         emit sveglia();
     });
     connect(&m_porta, &QSerialPort::bytesWritten, this, &TrasportoModem::sveglia);
@@ -95,15 +99,8 @@ TrasportoModem::TrasportoModem(QObject *parent) : Trasporto(parent)
 
 TrasportoModem::~TrasportoModem()
 {
-    if (Rete::istanza().trasporto(Rete::Modem) == this)
-        Rete::istanza().setTrasporto(Rete::Modem, nullptr);
-}
-
-TrasportoModem &TrasportoModem::istanza()
-{
-    // Owned by the application so that the port closes before Qt goes down.
-    static TrasportoModem *unico = new TrasportoModem(QCoreApplication::instance());
-    return *unico;
+    ++m_generazione;
+    chiudi();
 }
 
 QString TrasportoModem::dispositivo() const
@@ -111,17 +108,11 @@ QString TrasportoModem::dispositivo() const
     return m_porta.isOpen() ? m_porta.portName() : QString();
 }
 
-void TrasportoModem::registra()
-{
-    Rete::istanza().Tipo = Rete::Modem;
-    Rete::istanza().setTrasporto(Rete::Modem, this);
-}
-
 void TrasportoModem::Modem_OnComm(int codice)
 {
     if (const auto testo = testoEvento(codice))
         EventoCom = *testo;
-    Rete::istanza().setStato(EventoCom);
+    mostraStato(EventoCom);
 }
 
 bool TrasportoModem::apri(const QString &dispositivo)
@@ -163,22 +154,26 @@ void TrasportoModem::scrivi(const QByteArray &dati)
 
 QByteArray TrasportoModem::leggi()
 {
-    QByteArray dati = m_resto + (m_porta.isOpen() ? m_porta.readAll() : QByteArray());
-    m_resto.clear();
+    const QByteArray nuovi = m_porta.isOpen() ? m_porta.readAll() : QByteArray();
     if (m_inLinea) {
         // Without a carrier-detect line, the modem's "NO CARRIER" report is
         // the only sign that the call went down. A message can never form
-        // that line: it always ends with "~" before its CR LF.
-        for (const char c : std::as_const(dati)) {
+        // that line: it always ends with "~" before its CR LF. Each byte is
+        // looked at once, as it comes off the port.
+        for (const char c : nuovi) {
             if (c == '\r' || c == '\n') {
-                if (m_riga == "NO CARRIER")
+                if (m_riga == "NO CARRIER" && !m_lineaCaduta) {
                     m_lineaCaduta = true;
+                    emit caduta();
+                }
                 m_riga.clear();
             } else if (m_riga.size() < 32) {
                 m_riga += c;
             }
         }
     }
+    QByteArray dati = m_resto + nuovi;
+    m_resto.clear();
     return dati;
 }
 
@@ -224,8 +219,10 @@ void TrasportoModem::controllaLinee()
     if (cambiati & QSerialPort::DataCarrierDetectSignal) {
         Modem_OnComm(EvCD);
         ++m_cambiCD;
-        if (m_inLinea && !(pin & QSerialPort::DataCarrierDetectSignal))
+        if (m_inLinea && !(pin & QSerialPort::DataCarrierDetectSignal) && !m_lineaCaduta) {
             m_lineaCaduta = true;
+            emit caduta();
+        }
     }
     if (cambiati)
         emit sveglia();
@@ -242,7 +239,7 @@ QCoro::Task<> TrasportoModem::sonda(int g)
     const QStringList dispositivi = m_dispositivi ? *m_dispositivi : dispositiviCom();
     for (int n = 1; n <= kPorteCom && !fermata(g); ++n) {
         const QString d = dispositivoCom(dispositivi, n);
-        Rete::istanza().setStato(testoProva(n, d));
+        mostraStato(testoProva(n, d));
         if (d.isEmpty() || !apri(d))
             continue;
         m_numero = n;
@@ -250,7 +247,7 @@ QCoro::Task<> TrasportoModem::sonda(int g)
         const Scadenza limite(kAttesaProva);
         for (;;) {
             const QByteArray letto = leggi();
-            Rete::istanza().setStato(testoProva(n, d));
+            mostraStato(testoProva(n, d));
             if (!letto.isEmpty()) {
                 ModemTrovato = true;
                 co_return;
@@ -269,21 +266,17 @@ QCoro::Task<> TrasportoModem::sonda(int g)
     Dialoghi::attuali().avviso(kNessunModem);
 }
 
-QCoro::Task<std::optional<QString>> TrasportoModem::cercaPerChiamata(int g)
+QCoro::Task<std::optional<Esito>> TrasportoModem::cercaPerChiamata(int g)
 {
-    registra();
     co_await sonda(g);
     if (ModemTrovato)
         co_return std::nullopt;
     if (fermata(g))
-        co_return risultato::BREAK;
-    // No modem: the choice screen goes back, and the lobby stops.
-    if (Schermi::lblquit_Click)
-        Schermi::lblquit_Click();
-    co_return risultato::VUOTO;
+        co_return Esito::Rotto;
+    co_return Esito::Nessuno;
 }
 
-QCoro::Task<QString> TrasportoModem::MODAscolta()
+QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
 {
     const int g = ++m_generazione;
     if (const auto fine = co_await cercaPerChiamata(g))
@@ -294,7 +287,7 @@ QCoro::Task<QString> TrasportoModem::MODAscolta()
     QByteArray righe;      // the modem's text, judged one whole line at a time
     for (;;) {
         if (fermata(g) || guasta())
-            co_return risultato::BREAK;
+            co_return Esito::Rotto;
         // Whatever arrived is read, even when a line change has replaced the
         // receive text in `EventoCom` since: the connect report and the
         // carrier come together, and the report must not wait for more data.
@@ -312,7 +305,7 @@ QCoro::Task<QString> TrasportoModem::MODAscolta()
                 risposto = false;
             if (riga == "RING" && !risposto && Dialoghi::attuali().domanda(kSquillo)) {
                 if (fermata(g) || guasta())
-                    co_return risultato::BREAK;
+                    co_return Esito::Rotto;
                 scrivi("ATA\r\n");
                 risposto = true;
             }
@@ -328,10 +321,10 @@ QCoro::Task<QString> TrasportoModem::MODAscolta()
     m_resto.clear();
     m_riga.clear();
     m_inLinea = true;
-    co_return risultato::CONNESSO;
+    co_return Esito::Fatto;
 }
 
-QCoro::Task<QString> TrasportoModem::MODConnetti(QString numero)
+QCoro::Task<Esito> TrasportoModem::connetti(QString numero)
 {
     const int g = ++m_generazione;
     if (const auto fine = co_await cercaPerChiamata(g))
@@ -344,7 +337,7 @@ QCoro::Task<QString> TrasportoModem::MODConnetti(QString numero)
     bool riportoVisto = false;
     for (;;) {
         if (fermata(g) || guasta())
-            co_return risultato::BREAK;
+            co_return Esito::Rotto;
         if (m_cambiCD != cambiPrima)
             break;
         ricevuto += leggi();
@@ -369,10 +362,10 @@ QCoro::Task<QString> TrasportoModem::MODConnetti(QString numero)
     }
     m_riga.clear();
     m_inLinea = true;
-    co_return risultato::CONNESSO;
+    co_return Esito::Fatto;
 }
 
-QCoro::Task<QString> TrasportoModem::MODInvia(QString testo, Scadenza scadenza)
+QCoro::Task<Risposta> TrasportoModem::invia(QString testo, Scadenza scadenza)
 {
     const int g = m_generazione;
     // Stale input goes before the message is written, never after: the echo
@@ -380,42 +373,42 @@ QCoro::Task<QString> TrasportoModem::MODInvia(QString testo, Scadenza scadenza)
     // it) also notices a "NO CARRIER" that came in meanwhile.
     (void)leggi();
     if (guasta())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     scrivi(cornice(testo));
     QByteArray accumulato;
     for (;;) {
         const qsizetype fine = fineEco(accumulato, testo);
         if (fine >= 0) {
             m_resto = accumulato.mid(fine);
-            co_return risultato::VUOTO;
+            co_return Risposta{Esito::Fatto, {}};
         }
         if (scadenza.scaduta())
-            co_return risultato::TIMEOUT;
+            co_return Risposta{Esito::Scaduto, {}};
         if (guasta() || fermata(g))
-            co_return risultato::BREAK;
-        if (m_porta.bytesAvailable() == 0)
+            co_return Risposta{Esito::Rotto, {}};
+        if (m_porta.bytesAvailable() == 0 && m_resto.isEmpty())
             co_await attendi(scadenza.restante());
         accumulato = Pulisci(accumulato + leggi());
     }
 }
 
-QCoro::Task<QString> TrasportoModem::MODRicevi(Scadenza scadenza)
+QCoro::Task<Risposta> TrasportoModem::ricevi(Scadenza scadenza)
 {
     const int g = m_generazione;
     if (guasta())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     QByteArray accumulato = Pulisci(leggi());
     while (!accumulato.endsWith(kFine)) {
         if (scadenza.scaduta())
-            co_return risultato::TIMEOUT;
+            co_return Risposta{Esito::Scaduto, {}};
         if (guasta() || fermata(g))
-            co_return risultato::BREAK;
-        if (m_porta.bytesAvailable() == 0)
+            co_return Risposta{Esito::Rotto, {}};
+        if (m_porta.bytesAvailable() == 0 && m_resto.isEmpty())
             co_await attendi(scadenza.restante());
         accumulato = Pulisci(accumulato + leggi());
     }
     if (guasta())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     const QString messaggio = QString::fromUtf8(accumulato.chopped(1));
     m_porta.clear(QSerialPort::Output);
     scrivi(accumulato + "\r\n");
@@ -423,18 +416,13 @@ QCoro::Task<QString> TrasportoModem::MODRicevi(Scadenza scadenza)
     while (m_porta.isOpen() && m_porta.bytesToWrite() > 0 && !guasta() && !fermata(g))
         co_await attendi(1e9);
     if (guasta() || fermata(g))
-        co_return risultato::BREAK;
-    co_return messaggio;
+        co_return Risposta{Esito::Rotto, {}};
+    co_return Risposta{Esito::Fatto, messaggio};
 }
 
-QCoro::Task<QString> TrasportoModem::invia(QString testo, Scadenza scadenza)
+QString TrasportoModem::comeSulFilo(const QString &testo) const
 {
-    return MODInvia(std::move(testo), scadenza);
-}
-
-QCoro::Task<QString> TrasportoModem::ricevi(Scadenza scadenza)
-{
-    return MODRicevi(scadenza);
+    return testoTrasmissibile(testo);
 }
 
 void TrasportoModem::interrompi()

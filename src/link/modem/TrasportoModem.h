@@ -25,9 +25,6 @@ public:
     explicit TrasportoModem(QObject *parent = nullptr);
     ~TrasportoModem() override;
 
-    // The program's modem line, created on first use.
-    static TrasportoModem &istanza();
-
     // A modem answered the last probe.
     bool ModemTrovato = false;
     // The status text of the last serial event (empty at start).
@@ -36,27 +33,26 @@ public:
     // Probes COM1..COM15 with "ATC1"; the first port that sends anything
     // back stays open as the modem's. Tells the user once when none does.
     QCoro::Task<> CercaModem();
-    // Host: waits for "RING", asks the user, answers with "ATA", and returns
-    // "CONNESSO" on the modem's connect report; "break" when the link is
-    // stopped first; the empty text when no modem was found (the choice
-    // screen has then been sent back).
-    QCoro::Task<QString> MODAscolta();
-    // Guest: dials the number (dialling characters only) and returns
-    // "CONNESSO" on a carrier-detect change or the modem's connect report;
-    // "break" and the empty text as for `MODAscolta`.
-    QCoro::Task<QString> MODConnetti(QString numero);
-    // Sends a message and waits for its echo: the empty text, "TIMEOUT
-    // ERROR" or "break".
-    QCoro::Task<QString> MODInvia(QString testo, Scadenza scadenza);
-    // Receives a message up to its "~" and echoes it: the message, "TIMEOUT
-    // ERROR" or "break".
-    QCoro::Task<QString> MODRicevi(Scadenza scadenza);
 
-    QCoro::Task<QString> invia(QString testo, Scadenza scadenza) override;
-    QCoro::Task<QString> ricevi(Scadenza scadenza) override;
+    int tipo() const override { return 2; }
+    // Host: waits for "RING", asks the user, answers with "ATA": Fatto on the
+    // modem's connect report, Rotto when the link is stopped first, Nessuno
+    // when no modem was found (the user has been told).
+    QCoro::Task<Esito> ascolta(Scadenza scadenza) override;
+    // Guest: dials the number (dialling characters only): Fatto on a
+    // carrier-detect change or the modem's connect report; Rotto and Nessuno
+    // as for `ascolta`.
+    QCoro::Task<Esito> connetti(QString numero) override;
+    // Sends a message and waits for its echo: Fatto (with an empty text),
+    // Scaduto or Rotto.
+    QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) override;
+    // Receives a message up to its "~" and echoes it: Fatto with the
+    // message, Scaduto or Rotto.
+    QCoro::Task<Risposta> ricevi(Scadenza scadenza) override;
     // Closes the port and ends every wait of the line (the link window's
-    // Disconnect, the program's end).
+    // Disconnect, a new session, the program's end).
     void interrompi() override;
+    QString comeSulFilo(const QString &testo) const override;
 
     // A serial event by its classic code: `EventoCom` and the status line
     // take its text; an unknown code changes nothing.
@@ -87,12 +83,12 @@ private:
     QCoro::Task<> attendi(double secondi);
     QCoro::Task<> sonda(int generazione);
     // The probe before a call: nothing when a modem answered, otherwise the
-    // result the call returns at once ("break" when stopped, "" for no modem).
-    QCoro::Task<std::optional<QString>> cercaPerChiamata(int generazione);
+    // result the call returns at once (Rotto when stopped, Nessuno for no modem).
+    QCoro::Task<std::optional<Esito>> cercaPerChiamata(int generazione);
     bool fermata(int generazione) const { return generazione != m_generazione; }
     void avviaLinee();
     void controllaLinee();
-    void registra();
+    void mostraStato(const QString &testo) { emit stato(testo); }
 
     std::optional<QStringList> m_dispositivi;
     QSerialPort m_porta;

@@ -11,7 +11,29 @@ namespace orvento {
 namespace {
 const QString kTitolo = QStringLiteral("Connessione ...");
 QPointer<FinestraRete> g_finestra;
+// The link the window watches: the current session's, if it has one.
+QPointer<Rete> g_rete;
 } // namespace
+
+void FinestraRete::setRete(Rete *rete)
+{
+    g_rete = rete;
+    if (!g_finestra)
+        return;
+    g_finestra->guarda();
+}
+
+void FinestraRete::guarda()
+{
+    disconnect(m_statoCollegato);
+    lblbar->setText(g_rete ? g_rete->stato() : QString());
+    aggiornaTitolo();
+    if (g_rete)
+        m_statoCollegato = connect(g_rete, &Rete::statoCambiato, this, [this](const QString &testo) {
+            lblbar->setText(testo);
+            aggiornaTitolo();
+        });
+}
 
 FinestraRete &FinestraRete::istanza()
 {
@@ -24,7 +46,8 @@ void FinestraRete::scarica()
 {
     if (g_finestra)
         g_finestra->close();
-    Rete::istanza().Interrompi();
+    if (g_rete)
+        g_rete->Interrompi();
 }
 
 FinestraRete::FinestraRete()
@@ -42,17 +65,13 @@ FinestraRete::FinestraRete()
     // Status texts can carry names a user typed: never read as markup.
     lblbar->setTextFormat(Qt::PlainText);
     lblbar->setWordWrap(true);
-    lblbar->setText(Rete::istanza().stato());
 
     Command1 = new QPushButton(QStringLiteral("Disconnect"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     connect(Command1, &QPushButton::clicked, this, &FinestraRete::Command1_Click);
 
-    connect(&Rete::istanza(), &Rete::statoCambiato, this, [this](const QString &testo) {
-        lblbar->setText(testo);
-        aggiornaTitolo();
-    });
+    guarda();
 }
 
 void FinestraRete::mostraMinimizzata()
@@ -87,7 +106,8 @@ void FinestraRete::changeEvent(QEvent *evento)
 // unloading it always has; the next use loads a fresh one.
 void FinestraRete::closeEvent(QCloseEvent *evento)
 {
-    Rete::istanza().Interrompi();
+    if (g_rete)
+        g_rete->Interrompi();
     evento->accept();
 }
 

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orvento {
 
+class Rete;
+
 class FinestraRete : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,10 @@ public:
     // Closes the window, if loaded, and stops the link: any listen or
     // connection ends. The main window calls it when the program closes.
     static void scarica();
+
+    // The link whose status the window shows and which Disconnect drops
+    // (null: none). The shell sets it for each new session.
+    static void setRete(Rete *rete);
 
     // Shows the window minimised (the joining side, before its lobby).
     void mostraMinimizzata();
@@ -36,7 +42,10 @@ protected:
 private:
     FinestraRete();
     void aggiornaTitolo();
+    void guarda();
     void Command1_Click();
+
+    QMetaObject::Connection m_statoCollegato;
 };
 
 } // namespace orvento

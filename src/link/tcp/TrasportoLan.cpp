@@ -27,16 +27,6 @@ TrasportoLan::~TrasportoLan()
     chiudi();
 }
 
-TrasportoLan &TrasportoLan::istanza()
-{
-    static QPointer<TrasportoLan> unico;
-    if (!unico) {
-        unico = new TrasportoLan(QCoreApplication::instance());
-        Rete::istanza().setTrasporto(Rete::LAN, unico);
-    }
-    return *unico;
-}
-
 quint16 TrasportoLan::portaIniziale()
 {
     const QString env = qEnvironmentVariable("BRISCOLA_LAN_PORT");
@@ -92,8 +82,13 @@ void TrasportoLan::usaSocket(QTcpSocket *socket)
     });
     connect(socket, &QTcpSocket::readyRead, this, &TrasportoLan::cambiato);
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        if (socket == m_socket)
+        if (socket == m_socket) {
             mostraStato(QStringLiteral("Disconnected"));
+            // The peer left (or the network dropped it): a lobby waiting
+            // for "Play" is told at once, not at its next operation.
+            if (Connesso)
+                emit caduta();
+        }
         cambiato();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, &TrasportoLan::cambiato);
@@ -121,34 +116,40 @@ void TrasportoLan::accetta()
     cambiato();
 }
 
-QCoro::Task<QString> TrasportoLan::LANAscolta(int timeout)
+QCoro::Task<Esito> TrasportoLan::ascolta(Scadenza scadenza)
 {
     const quint64 turno = m_interruzioni;
     chiudi();
     // A connection of an earlier listen or connect does not count.
     Connesso = false;
     m_erroreAscolto.clear();
+    setPerche(QString());
     if (!m_server->listen(m_indirizzo, m_porta)) {
         m_erroreAscolto = m_server->errorString();
-        co_return risultato::BREAK;
+        setPerche(QStringLiteral("port %1: %2").arg(m_porta).arg(m_erroreAscolto));
+        co_return Esito::Rotto;
     }
-    const Scadenza scadenza(timeout);
     while (!Connesso) {
-        if (turno != m_interruzioni || !m_erroreAscolto.isEmpty())
-            co_return risultato::BREAK;
+        if (turno != m_interruzioni)
+            co_return Esito::Rotto;
+        if (!m_erroreAscolto.isEmpty()) {
+            setPerche(QStringLiteral("port %1: %2").arg(m_porta).arg(m_erroreAscolto));
+            co_return Esito::Rotto;
+        }
         if (scadenza.scaduta()) {
             m_server->close();
-            co_return risultato::TIMEOUT;
+            co_return Esito::Scaduto;
         }
         co_await attendiCambio(scadenza.infinita() ? -1.0 : scadenza.restante());
     }
-    co_return risultato::CONNESSO;
+    co_return Esito::Fatto;
 }
 
-QCoro::Task<QString> TrasportoLan::LANConnetti(QString nome)
+QCoro::Task<Esito> TrasportoLan::connetti(QString nome)
 {
     const quint64 turno = m_interruzioni;
     Connesso = false;
+    mostraStato(QStringLiteral("Connecting to %1 ...").arg(nome));
     for (;;) {
         chiudi();
         auto *socket = new QTcpSocket(this);
@@ -165,9 +166,11 @@ QCoro::Task<QString> TrasportoLan::LANConnetti(QString nome)
             co_await attendiCambio(resto);
         }
         if (turno != m_interruzioni)
-            co_return risultato::BREAK;
-        if (Connesso)
-            co_return risultato::CONNESSO;
+            co_return Esito::Rotto;
+        if (Connesso) {
+            mostraStato(QStringLiteral("Connected to %1").arg(nome));
+            co_return Esito::Fatto;
+        }
         // Nothing stops the retries, but the link window's title tells why
         // this one failed (a misspelt name, a host not started yet).
         if (m_socket && m_socket->error() != QAbstractSocket::UnknownSocketError)
@@ -175,35 +178,30 @@ QCoro::Task<QString> TrasportoLan::LANConnetti(QString nome)
     }
 }
 
-QCoro::Task<QString> TrasportoLan::LANInvia(QString testo)
+QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza)
 {
     const quint64 turno = m_interruzioni;
     const QByteArray dati = codificaLan(testo);
     if (!collegato())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     if (dati.isEmpty())
-        co_return QString();
+        co_return Risposta{Esito::Fatto, {}};
     if (m_socket->write(dati) != dati.size())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     QByteArray eco;
     for (;;) {
         // Bytes already received are taken even when the peer has closed.
         if (m_socket)
             eco += m_socket->read(dati.size() - eco.size());
         if (eco.size() == dati.size())
-            co_return decodificaLan(eco);
+            co_return Risposta{Esito::Fatto, decodificaLan(eco)};
         if (turno != m_interruzioni || !collegato())
-            co_return risultato::BREAK;
+            co_return Risposta{Esito::Rotto, {}};
         co_await attendiCambio(-1.0);
     }
 }
 
-QCoro::Task<QString> TrasportoLan::LANRicevi(int timeout)
-{
-    return riceviFino(Scadenza(timeout));
-}
-
-QCoro::Task<QString> TrasportoLan::riceviFino(Scadenza scadenza)
+QCoro::Task<Risposta> TrasportoLan::ricevi(Scadenza scadenza)
 {
     const quint64 turno = m_interruzioni;
     QByteArray dati;
@@ -213,43 +211,35 @@ QCoro::Task<QString> TrasportoLan::riceviFino(Scadenza scadenza)
         if (!dati.isEmpty())
             break;
         if (turno != m_interruzioni || !collegato())
-            co_return risultato::BREAK;
+            co_return Risposta{Esito::Rotto, {}};
         if (scadenza.scaduta())
-            co_return risultato::TIMEOUT;
+            co_return Risposta{Esito::Scaduto, {}};
         co_await attendiCambio(scadenza.infinita() ? -1.0 : scadenza.restante());
     }
     // The echo: the very bytes received, so the sender gets back exactly what
     // it sent whatever their characters.
     if (!collegato() || m_socket->write(dati) != dati.size())
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     Inviato = false;
     while (m_socket && m_socket->bytesToWrite() > 0) {
         if (turno != m_interruzioni || !collegato())
-            co_return risultato::BREAK;
+            co_return Risposta{Esito::Rotto, {}};
         co_await attendiCambio(-1.0);
     }
     if (!m_socket)
-        co_return risultato::BREAK;
+        co_return Risposta{Esito::Rotto, {}};
     Inviato = true;
-    co_return decodificaLan(dati);
+    co_return Risposta{Esito::Fatto, decodificaLan(dati)};
 }
 
-QCoro::Task<QString> TrasportoLan::invia(QString testo, Scadenza)
+QString TrasportoLan::comeSulFilo(const QString &testo) const
 {
-    // The echo is waited for without limit, whatever the time-out.
-    return LANInvia(std::move(testo));
-}
-
-QCoro::Task<QString> TrasportoLan::ricevi(Scadenza scadenza)
-{
-    return riceviFino(scadenza);
+    return orvento::comeSulFilo(testo);
 }
 
 void TrasportoLan::mostraStato(const QString &testo)
 {
-    // Only the program's own transport speaks in the link window.
-    if (Rete::istanza().trasporto(Rete::LAN) == this)
-        Rete::istanza().setStato(testo);
+    emit stato(testo);
 }
 
 void TrasportoLan::interrompi()

@@ -34,10 +34,6 @@ public:
     explicit TrasportoLan(QObject *parent = nullptr);
     ~TrasportoLan() override;
 
-    // The program's transport, created on first use and registered with
-    // Rete for Tipo 1; it lives as long as the application object.
-    static TrasportoLan &istanza();
-
     // Port of both sides: BRISCOLA_LAN_PORT when set to 1..65535, else 1001.
     static quint16 portaIniziale();
     quint16 porta() const { return m_porta; }
@@ -51,28 +47,24 @@ public:
     // The last echo has left this side.
     bool Inviato = false;
 
-    // Host: listens and waits for one peer (time-out in seconds, -1 none).
-    // "CONNESSO", "TIMEOUT ERROR", or "break" when the port cannot be opened
-    // (see erroreAscolto) or the wait was interrupted.
-    QCoro::Task<QString> LANAscolta(int timeout);
+    int tipo() const override { return 1; }
+    // Host: listens and waits for one peer. Fatto, Scaduto, or Rotto when
+    // the port cannot be opened (`perche` tells why) or the wait was
+    // interrupted.
+    QCoro::Task<Esito> ascolta(Scadenza scadenza) override;
     // Guest: connects to a computer name or address, one attempt every two
-    // seconds until the host accepts. "CONNESSO", or "break" when interrupted.
-    QCoro::Task<QString> LANConnetti(QString nome);
-    // Sends a text and waits, without limit, for its echo: the echo, or
-    // "break". An empty text sends nothing and answers the empty text.
-    QCoro::Task<QString> LANInvia(QString testo);
-    // Waits for a message and echoes it: the message, "TIMEOUT ERROR" or
-    // "break".
-    QCoro::Task<QString> LANRicevi(int timeout);
-
-    QCoro::Task<QString> invia(QString testo, Scadenza scadenza) override;
-    QCoro::Task<QString> ricevi(Scadenza scadenza) override;
-    // Drops the connection or the listen; every wait in progress ends with
-    // "break", and so does every later send or receive until a new connection.
+    // seconds until the host accepts. Fatto, or Rotto when interrupted.
+    QCoro::Task<Esito> connetti(QString nome) override;
+    // Sends a text and waits, without limit, for its echo (whatever the
+    // time-out): Fatto with the echo, or Rotto. An empty text sends nothing.
+    QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) override;
+    // Waits for a message and echoes it: Fatto with the message, Scaduto or
+    // Rotto.
+    QCoro::Task<Risposta> ricevi(Scadenza scadenza) override;
+    // Drops the connection or the listen; every wait in progress ends Rotto,
+    // and so does every later send or receive until a new connection.
     void interrompi() override;
-
-    // Why the last listen could not start (empty when it did).
-    QString erroreAscolto() const { return m_erroreAscolto; }
+    QString comeSulFilo(const QString &testo) const override;
 
 private:
     // Something a wait may be waiting for happened (data, a connection, a
@@ -80,7 +72,6 @@ private:
     // the next pass of the event loop, and tests its condition again.
     void cambiato();
 
-    QCoro::Task<QString> riceviFino(Scadenza scadenza);
     // Resumes on the next change, or after `secondi` paced seconds (< 0: no
     // limit).
     QCoro::Task<> attendiCambio(double secondi);
@@ -94,7 +85,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     quint16 m_porta;
     QHostAddress m_indirizzo{QHostAddress::Any};
-    QString m_erroreAscolto;
+    QString m_erroreAscolto; // why the listen failed, as the socket layer says it
     // Counts interruptions: a wait that sees it change has been interrupted.
     quint64 m_interruzioni = 0;
     Campanello m_campanello; // every change rings it; each wait resumes exactly once

@@ -1,7 +1,7 @@
 #include "frmscore.h"
 
 #include "base/Schermi.h"
-#include "game/Globali.h"
+#include "opponents/Sessione.h"
 
 #include <QPainter>
 
@@ -30,7 +30,8 @@ QFont sansSerif(int punti, bool grassetto = false)
 }
 } // namespace
 
-frmscore::frmscore(QWidget *parent, QString ruolo) : QWidget(parent), m_ruolo(std::move(ruolo))
+frmscore::frmscore(QWidget *parent, std::shared_ptr<Sessione> sessione)
+    : QWidget(parent), m_sessione(std::move(sessione))
 {
     setWindowTitle(QStringLiteral("Orvento - Briscola"));
     setAutoFillBackground(true);
@@ -94,12 +95,12 @@ void frmscore::risultato()
     m_dat4 = copia();
     m_dat4->setGeometry(qRound(W / 2 + 20), qRound(H + 80), qRound(W / 2 - 40), 30);
 
-    m_nomi[0] = nomeLocale(m_ruolo);
-    m_nomi[1] = nomeAvversario(m_ruolo);
+    m_nomi[0] = m_sessione->nomeLocale();
+    m_nomi[1] = m_sessione->nomeAvversario();
     update();
 
-    m_dat3->setText(QString::number(puntiGiocatore));
-    m_dat4->setText(QString::number(puntiAvversario));
+    m_dat3->setText(QString::number(m_sessione->puntiGiocatore));
+    m_dat4->setText(QString::number(m_sessione->puntiAvversario));
     m_dat3->show();
     m_dat4->show();
 }

@@ -6,14 +6,17 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace orvento {
+
+class Sessione;
 
 class frmscore : public QWidget {
     Q_OBJECT
 public:
-    // `ruolo` is the table role, which decides whose name is whose.
-    frmscore(QWidget *parent, QString ruolo);
+    // The session's names and points of the game just played.
+    frmscore(QWidget *parent, std::shared_ptr<Sessione> sessione);
 
     QLabel *LBLtit = nullptr;
     QLabel *LBLdat(int i) const { return i == 3 ? m_dat3 : i == 4 ? m_dat4 : m_dat0; }
@@ -35,7 +38,7 @@ private:
     void Form_Load();
     void risultato();
 
-    QString m_ruolo;
+    std::shared_ptr<Sessione> m_sessione;
     QLabel *m_dat0 = nullptr;
     QLabel *m_dat3 = nullptr;
     QLabel *m_dat4 = nullptr;

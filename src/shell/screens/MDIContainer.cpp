@@ -6,11 +6,14 @@
 #include "base/Schermi.h"
 #include "media/Media.h"
 #include "game/screens/briscola.h"
+#include "link/modem/TrasportoModem.h"
 #include "link/screens/FinestraRete.h"
+#include "link/tcp/TrasportoLan.h"
 #include "lobby/lan/screens/frmclient.h"
 #include "lobby/lan/screens/frmserver.h"
 #include "lobby/modem/screens/frmmodcli.h"
 #include "lobby/modem/screens/frmmodser.h"
+#include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/frmmain.h"
 
@@ -34,11 +37,6 @@ MDIContainer::MDIContainer(QWidget *parent) : QWidget(parent)
     m_titolo = pixmapArte(QStringLiteral(":/art/titolo.jpg"));
 
     Schermi::contenitore = [this]() -> QWidget * { return this; };
-    Schermi::apriTavolo = [this](const QString &ruolo) { apriTavolo(ruolo); };
-    Schermi::lblquit_Click = [this] {
-        if (m_frmmain)
-            m_frmmain->lblquit_Click();
-    };
     // Quitting is queued: it is asked from inside click handlers of screens
     // that the unload deletes.
     Schermi::esci = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
@@ -57,8 +55,6 @@ MDIContainer::MDIContainer(QWidget *parent) : QWidget(parent)
 MDIContainer::~MDIContainer()
 {
     Schermi::contenitore = nullptr;
-    Schermi::apriTavolo = nullptr;
-    Schermi::lblquit_Click = nullptr;
     Schermi::esci = nullptr;
     Schermi::terminaSubito = nullptr;
 }
@@ -110,8 +106,8 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
                                                    QLineEdit::Normal, QString(), &ok);
         return ok ? nome : QString();
     };
-    a.giocaComputer = [this] { giocaComputer(); };
-    a.apriLobby = [this](int voce) { apriLobby(voce); };
+    a.giocaComputer = [this](const QString &nome) { giocaComputer(nome); };
+    a.apriLobby = [this](int voce, const QString &nome) { apriLobby(voce, nome); };
     a.portaDavanti = [this](int voce) {
         if (QWidget *w = lobbySeAperta(voce))
             w->raise();
@@ -141,19 +137,54 @@ briscola *MDIContainer::tavolo()
     return m_briscola;
 }
 
-QCoro::Task<> MDIContainer::giocaComputer()
+std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &nome)
 {
-    QPointer<MDIContainer> io(this);
-    co_await tavolo()->ritardo(2.0);
-    if (!io || m_chiuso)
-        co_return;
-    apriTavolo(QString());
+    // Nothing of an earlier choice survives: its lobby screens close and its
+    // link (a listening socket, a serial port, a connection) stops now.
+    for (QPointer<QWidget> *lobby : {&m_frmserver, &m_frmclient, &m_frmmodser, &m_frmmodcli})
+        if (*lobby)
+            delete lobby->data();
+    if (m_sessione)
+        m_sessione->termina();
+    FinestraRete::setRete(nullptr);
+
+    Ruolo ruolo = Ruolo::Computer;
+    int tipo = 0;
+    switch (voce) {
+    case 3: ruolo = Ruolo::Host; tipo = 1; break;
+    case 4: ruolo = Ruolo::Ospite; tipo = 1; break;
+    case 5: ruolo = Ruolo::Host; tipo = 2; break;
+    case 6: ruolo = Ruolo::Ospite; tipo = 2; break;
+    default: break;
+    }
+    Trasporto *trasporto = nullptr;
+    if (tipo) {
+        if (nuovoTrasporto)
+            trasporto = nuovoTrasporto(tipo);
+        else if (tipo == 1)
+            trasporto = new TrasportoLan;
+        else
+            trasporto = new TrasportoModem;
+    }
+    m_sessione = std::make_shared<Sessione>(ruolo, nome, trasporto);
+    FinestraRete::setRete(m_sessione->rete());
+    return m_sessione;
 }
 
-void MDIContainer::apriTavolo(const QString &ruolo)
+QCoro::Task<> MDIContainer::giocaComputer(QString nome)
+{
+    QPointer<MDIContainer> io(this);
+    const std::shared_ptr<Sessione> sessione = nuovaSessione(0, nome);
+    co_await tavolo()->ritardo(2.0);
+    if (!io || m_chiuso || sessione != m_sessione)
+        co_return;
+    apriTavolo(sessione);
+}
+
+void MDIContainer::apriTavolo(std::shared_ptr<Sessione> sessione)
 {
     briscola *t = tavolo();
-    t->Tag = ruolo;
+    t->setSessione(std::move(sessione));
     t->show();
     t->raise();
     // The activation runs after the handler that showed the table has returned.
@@ -164,11 +195,11 @@ void MDIContainer::mostraPunteggio()
 {
     if (m_frmscore)
         m_frmscore->deleteLater();
-    m_frmscore = new frmscore(this, m_briscola ? m_briscola->Tag : QString());
+    m_frmscore = new frmscore(this, m_sessione);
     m_frmscore->setAttribute(Qt::WA_DeleteOnClose);
     m_frmscore->nuovaPartita = [this] {
-        if (m_briscola)
-            apriTavolo(m_briscola->Tag);
+        if (m_sessione)
+            apriTavolo(m_sessione);
     };
     m_frmscore->show();
     m_frmscore->raise();
@@ -185,31 +216,54 @@ QWidget *MDIContainer::lobbySeAperta(int voce) const
     }
 }
 
-void MDIContainer::apriLobby(int voce)
+void MDIContainer::apriLobby(int voce, const QString &nome)
 {
-    QPointer<QWidget> *posto = nullptr;
-    switch (voce) {
-    case 3: posto = &m_frmserver; break;
-    case 4: posto = &m_frmclient; break;
-    case 5: posto = &m_frmmodser; break;
-    case 6: posto = &m_frmmodcli; break;
-    default: return;
-    }
+    if (voce < 3 || voce > 6)
+        return;
+    const std::shared_ptr<Sessione> sessione = nuovaSessione(voce, nome);
     // The joining side watches its link in the small window, minimised.
     if (voce == 4 || voce == 6)
         FinestraRete::istanza().mostraMinimizzata();
-    if (!*posto) {
-        QWidget *w = nullptr;
-        switch (voce) {
-        case 3: w = new frmserver(this); break;
-        case 4: w = new frmclient(this); break;
-        case 5: w = new frmmodser(this); break;
-        case 6: w = new frmmodcli(this); break;
-        }
-        *posto = w;
+    auto gioca = [this, sessione] {
+        if (sessione == m_sessione)
+            apriTavolo(sessione);
+    };
+    // No modem: the choice screen goes back to its first choices.
+    auto nessunModem = [this] {
+        if (m_frmmain)
+            m_frmmain->lblquit_Click();
+    };
+    QWidget *w = nullptr;
+    switch (voce) {
+    case 3: {
+        auto *l = new frmserver(this, sessione);
+        l->gioca = gioca;
+        m_frmserver = w = l;
+        break;
     }
-    (*posto)->show();
-    (*posto)->raise();
+    case 4: {
+        auto *l = new frmclient(this, sessione);
+        l->gioca = gioca;
+        m_frmclient = w = l;
+        break;
+    }
+    case 5: {
+        auto *l = new frmmodser(this, sessione);
+        l->gioca = gioca;
+        l->nessunModem = nessunModem;
+        m_frmmodser = w = l;
+        break;
+    }
+    case 6: {
+        auto *l = new frmmodcli(this, sessione);
+        l->gioca = gioca;
+        l->nessunModem = nessunModem;
+        m_frmmodcli = w = l;
+        break;
+    }
+    }
+    w->show();
+    w->raise();
 }
 
 void MDIContainer::chiudi()
@@ -258,6 +312,8 @@ void MDIContainer::MDIForm_Unload()
     scarica(m_frmscore);
     scarica(m_frmserver);
     FinestraRete::scarica();
+    if (m_sessione)
+        m_sessione->termina();
     hide();
     if (fineProcesso)
         fineProcesso();

@@ -13,9 +13,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace orvento {
 
+class Sessione;
+class Trasporto;
 
 class MDIContainer : public QWidget {
     Q_OBJECT
@@ -34,13 +37,18 @@ public:
     frmscore *punteggioSeAperto() const { return m_frmscore; }
     QWidget *lobbySeAperta(int voce) const;
 
-    // Shows the table in a role; its activation starts a game.
-    void apriTavolo(const QString &ruolo);
+    // Shows the table for this session; its activation starts a game.
+    void apriTavolo(std::shared_ptr<Sessione> sessione);
+    // The session of the last final choice (null before any).
+    Sessione *sessione() const { return m_sessione.get(); }
 
     // How the process ends after the unload (tests replace it).
     static inline std::function<void()> fineProcesso;
     // How the name prompt asks (tests replace it).
     static inline std::function<QString(QWidget *, const QString &)> chiediNome;
+    // Makes the transport of a new session: 1 TCP, 2 the modem line (tests
+    // replace it to use the loopback or an emulated modem).
+    static inline std::function<Trasporto *(int tipo)> nuovoTrasporto;
 
     // Seconds of the start-up pause when started at `secondiDelGiorno` on the
     // clock of the day: until the whole second nearest to two seconds later.
@@ -58,8 +66,11 @@ private:
     void MDIForm_Load();
     QCoro::Task<> MDIForm_Activate();
     void MDIForm_Unload();
-    QCoro::Task<> giocaComputer();
-    void apriLobby(int voce);
+    QCoro::Task<> giocaComputer(QString nome);
+    void apriLobby(int voce, const QString &nome);
+    // Ends the current session and everything its lobby opened, then starts
+    // a new one.
+    std::shared_ptr<Sessione> nuovaSessione(int voce, const QString &nome);
     void mostraPunteggio();
     void mostraErrore(const QString &testo);
 
@@ -70,6 +81,7 @@ private:
     QPointer<frmmain> m_frmmain;
     QPointer<frmscore> m_frmscore;
     QPointer<QWidget> m_frmserver, m_frmclient, m_frmmodser, m_frmmodcli;
+    std::shared_ptr<Sessione> m_sessione;
 };
 
 } // namespace orvento

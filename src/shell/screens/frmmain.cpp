@@ -1,7 +1,6 @@
 #include "frmmain.h"
 
 #include "game/screens/Arte.h"
-#include "game/Globali.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -147,12 +146,13 @@ void frmmain::lblscelta_Click(int index)
     auto nome = [this](const QString &titolo) {
         return azioni.chiediNome ? azioni.chiediNome(titolo) : QString();
     };
-    auto consegna = [this](int voce, const QString &titolo) {
+    auto consegna = [this](int voce, const QString &nome, const QString &titolo) {
         LBLtit->setText(titolo);
         LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
         if (azioni.apriLobby)
-            azioni.apriLobby(voce);
+            azioni.apriLobby(voce, nome);
     };
+    QString scelto;
 
     switch (index) {
     case 0:
@@ -169,29 +169,30 @@ void frmmain::lblscelta_Click(int index)
         MenuModem();
         break;
     case 3:
-        NomeServer = nome(QStringLiteral("Log in.."));
-        if (NomeServer.isEmpty())
+        scelto = nome(QStringLiteral("Log in.."));
+        if (scelto.isEmpty())
             return MenuLAN();
-        consegna(3, QStringLiteral("Wait please ....."));
+        consegna(3, scelto, QStringLiteral("Wait please ....."));
         break;
     case 4:
-        NomeClient = nome(QStringLiteral("Log in.."));
-        if (NomeClient.isEmpty())
+        scelto = nome(QStringLiteral("Log in.."));
+        if (scelto.isEmpty())
             return MenuLAN();
-        consegna(4, QStringLiteral("Select a computer from the list below or click the 'add computer' "
-                                   "button if the desired computer doesn't appear in the list."));
+        consegna(4, scelto,
+                 QStringLiteral("Select a computer from the list below or click the 'add computer' "
+                                "button if the desired computer doesn't appear in the list."));
         break;
     case 5:
-        NomeServer = nome(QStringLiteral("Log in.."));
-        if (NomeServer.isEmpty())
+        scelto = nome(QStringLiteral("Log in.."));
+        if (scelto.isEmpty())
             return MenuModem();
-        consegna(5, QStringLiteral("Wait please ....."));
+        consegna(5, scelto, QStringLiteral("Wait please ....."));
         break;
     case 6:
-        NomeClient = nome(QStringLiteral("Log in.."));
-        if (NomeClient.isEmpty())
+        scelto = nome(QStringLiteral("Log in.."));
+        if (scelto.isEmpty())
             return MenuModem();
-        consegna(6, QStringLiteral("Type phone number of your opponent."));
+        consegna(6, scelto, QStringLiteral("Type phone number of your opponent."));
         break;
     default:
         break;
@@ -200,14 +201,13 @@ void frmmain::lblscelta_Click(int index)
 
 void frmmain::GiocaComputer()
 {
-    NomeClient = azioni.chiediNome ? azioni.chiediNome(QStringLiteral("Log in")) : QString();
-    if (NomeClient.isEmpty()) {
+    const QString nome = azioni.chiediNome ? azioni.chiediNome(QStringLiteral("Log in")) : QString();
+    if (nome.isEmpty()) {
         Form_Load();
         return;
     }
-    NomeServer = QStringLiteral("Computer");
     if (azioni.giocaComputer)
-        azioni.giocaComputer();
+        azioni.giocaComputer(nome);
 }
 
 void frmmain::menuSecondo(int primaVoce, const QString &a, const QString &b)

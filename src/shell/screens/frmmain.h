@@ -21,11 +21,12 @@ public:
     struct Azioni {
         // The name prompt: returns the typed text, empty when cancelled.
         std::function<QString(const QString &titolo)> chiediNome;
-        // Against the computer: load the table (stops the title song), wait
-        // two seconds live, show the table.
-        std::function<void()> giocaComputer;
-        // Entries 3..6: open that lobby (and the link window for 4 and 6).
-        std::function<void(int voce)> apriLobby;
+        // Against the computer, with the typed name: a new session, load the
+        // table (stops the title song), wait two seconds live, show the table.
+        std::function<void(const QString &nome)> giocaComputer;
+        // Entries 3..6 with the typed name: a new session and that lobby
+        // (and the link window for 4 and 6).
+        std::function<void(int voce, const QString &nome)> apriLobby;
         // A click on the background brings that lobby to the front.
         std::function<void(int voce)> portaDavanti;
         std::function<void()> esci;

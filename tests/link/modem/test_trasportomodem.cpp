@@ -4,6 +4,7 @@
 
 #include "EmulatoreModem.h"
 #include "base/Orologio.h"
+#include "support/TestoRisultati.h"
 #include "base/Schermi.h"
 #include "link/modem/Dialoghi.h"
 #include "link/modem/Modem.h"
@@ -51,25 +52,21 @@ private slots:
     void init() { dialoghi = DialoghiProva(); }
 
     // No port answers: every COM number is tried in turn, one notice at the
-    // end, the choice screen goes back, and the lobby gets the empty text.
+    // end, and the lobby is told there is no modem.
     void nessunModem()
     {
         const int muto = ::posix_openpt(O_RDWR | O_NOCTTY); // nobody answers on it
         QVERIFY(muto >= 0);
         QVERIFY(::grantpt(muto) == 0 && ::unlockpt(muto) == 0);
         const QString percorso = QString::fromLocal8Bit(::ptsname(muto));
-        int indietro = 0;
-        Schermi::lblquit_Click = [&] { ++indietro; };
-
         TrasportoModem linea;
         linea.setDispositivi({percorso, QStringLiteral("/dev/does-not-exist")});
-        QSignalSpy stati(&Rete::istanza(), &Rete::statoCambiato);
-        const QString r = QCoro::waitFor(linea.MODAscolta());
+        QSignalSpy stati(&linea, &Trasporto::stato);
+        const Esito r = QCoro::waitFor(linea.ascolta(Scadenza(-1)));
 
-        QCOMPARE(r, QString());
+        QCOMPARE(r, Esito::Nessuno);
         QVERIFY(!linea.ModemTrovato);
         QVERIFY(!linea.aperta());
-        QCOMPARE(indietro, 1);
         QCOMPARE(dialoghi.avvisi, QStringList{QStringLiteral(
             "The program can't find your modem.\r\rTry to test it in control panel, please.")});
         QStringList visti;
@@ -79,8 +76,7 @@ private slots:
         for (int n = 3; n <= 15; ++n)
             QVERIFY2(visti.contains(QStringLiteral("Testing serial port COM %1...").arg(n)),
                      qPrintable(QString::number(n)));
-        QCOMPARE(Rete::istanza().Tipo, int(Rete::Modem));
-        Schermi::lblquit_Click = nullptr;
+        QCOMPARE(linea.tipo(), int(Rete::Modem));
         ::close(muto);
     }
 
@@ -101,9 +97,9 @@ private slots:
         host.setDispositivi({QStringLiteral("/dev/does-not-exist"), centrale.percorso(h)});
         guest.setDispositivi({centrale.percorso(g)});
 
-        auto risposta = host.MODAscolta();
+        auto risposta = prova::ascolta(host);
         // A number typed with a command in it still only dials.
-        auto chiamata = guest.MODConnetti(QStringLiteral("555100\r\nATH"));
+        auto chiamata = prova::connetti(guest, QStringLiteral("555100\r\nATH"));
         QCOMPARE(QCoro::waitFor(chiamata), QStringLiteral("CONNESSO"));
         QCOMPARE(QCoro::waitFor(risposta), QStringLiteral("CONNESSO"));
         QCOMPARE(host.portaCom(), 2);
@@ -112,30 +108,30 @@ private slots:
         QCOMPARE(dialoghi.domande.first(), QStringLiteral("Detected a ring. Can I answer now ?"));
 
         // Host speaks first, as the lobby does, then the guest answers.
-        auto ricevuto = guest.MODRicevi(Scadenza(-1));
-        QCOMPARE(QCoro::waitFor(host.MODInvia(QStringLiteral("Anna"), Scadenza(-1))), QString());
+        auto ricevuto = prova::ricevi(guest, Scadenza(-1));
+        QCOMPARE(QCoro::waitFor(prova::invia(host, QStringLiteral("Anna"), Scadenza(-1))), QString());
         QCOMPARE(QCoro::waitFor(ricevuto), QStringLiteral("Anna"));
 
-        auto perHost = host.MODRicevi(Scadenza(-1));
-        QCOMPARE(QCoro::waitFor(guest.MODInvia(QStringLiteral("Bruno~x"), Scadenza(-1))), QString());
+        auto perHost = prova::ricevi(host, Scadenza(-1));
+        QCOMPARE(QCoro::waitFor(prova::invia(guest, QStringLiteral("Bruno~x"), Scadenza(-1))), QString());
         QCOMPARE(QCoro::waitFor(perHost), QString::fromUtf8("Bruno\u02DCx"));
 
         for (const QString &m : {QStringLiteral(" 17"), QStringLiteral("Play"), QString()}) {
-            auto r = guest.MODRicevi(Scadenza(-1));
-            QCOMPARE(QCoro::waitFor(host.MODInvia(m, Scadenza(5))), QString());
+            auto r = prova::ricevi(guest, Scadenza(-1));
+            QCOMPARE(QCoro::waitFor(prova::invia(host, m, Scadenza(5))), QString());
             QCOMPARE(QCoro::waitFor(r), m);
         }
 
         // Nothing sent: a receive with a time-out ends with the time-out.
-        QCOMPARE(QCoro::waitFor(guest.MODRicevi(Scadenza(1))), QStringLiteral("TIMEOUT ERROR"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(guest, Scadenza(1))), QStringLiteral("TIMEOUT ERROR"));
 
         // The call drops: the modem's report is the last receive event, and
         // the waiting receive ends with "break" instead of waiting forever.
-        auto inAttesa = guest.MODRicevi(Scadenza(-1));
+        auto inAttesa = prova::ricevi(guest, Scadenza(-1));
         centrale.riaggancia(h);
         QCOMPARE(QCoro::waitFor(inAttesa), QStringLiteral("break"));
         QCOMPARE(guest.EventoCom, QStringLiteral("Dati dal buffer di ricezione."));
-        QCOMPARE(QCoro::waitFor(guest.MODInvia(QStringLiteral("x"), Scadenza(-1))),
+        QCOMPARE(QCoro::waitFor(prova::invia(guest, QStringLiteral("x"), Scadenza(-1))),
                  QStringLiteral("break"));
     }
 
@@ -145,14 +141,15 @@ private slots:
     {
         EmulatoreModem centrale;
         const int h = centrale.aggiungiLinea(QStringLiteral("1"));
-        TrasportoModem host;
-        host.setDispositivi({centrale.percorso(h)});
-        auto risposta = host.MODAscolta();
-        QTRY_VERIFY(host.aperta());
-        Rete::istanza().Interrompi();
+        auto *host = new TrasportoModem;
+        host->setDispositivi({centrale.percorso(h)});
+        Rete rete(host);
+        auto risposta = prova::ascolta(*host);
+        QTRY_VERIFY(host->aperta());
+        rete.Interrompi();
         QCOMPARE(QCoro::waitFor(risposta), QStringLiteral("break"));
-        QVERIFY(!host.aperta());
-        QCOMPARE(QCoro::waitFor(Rete::istanza().Invia(QStringLiteral("x"))), QStringLiteral("break"));
+        QVERIFY(!host->aperta());
+        QCOMPARE(QCoro::waitFor(rete.Invia(QStringLiteral("x"))).esito, Esito::Rotto);
     }
 
     // A stopped answer wait that wakes after a new one has started must
@@ -165,10 +162,10 @@ private slots:
         const int h = centrale.aggiungiLinea(QStringLiteral("1"));
         TrasportoModem linea;
         linea.setDispositivi({QString::fromLocal8Bit(::ptsname(muto))});
-        auto vecchia = linea.MODAscolta(); // still probing the silent port
+        auto vecchia = prova::ascolta(linea); // still probing the silent port
         linea.interrompi();
         linea.setDispositivi({centrale.percorso(h)});
-        auto nuova = linea.MODAscolta();
+        auto nuova = prova::ascolta(linea);
         QCOMPARE(QCoro::waitFor(vecchia), QStringLiteral("break"));
         QTRY_VERIFY(linea.ModemTrovato);
         QVERIFY(linea.aperta());
@@ -181,11 +178,12 @@ private slots:
     // Unknown event codes leave the status text as it was.
     void eventoSconosciuto()
     {
-        TrasportoModem linea;
-        linea.Modem_OnComm(modem::EvCD);
-        linea.Modem_OnComm(1005);
-        QCOMPARE(linea.EventoCom, QStringLiteral("Modifica nella linea CD (Carrier Detect)."));
-        QCOMPARE(Rete::istanza().stato(), linea.EventoCom);
+        auto *linea = new TrasportoModem;
+        Rete rete(linea);
+        linea->Modem_OnComm(modem::EvCD);
+        linea->Modem_OnComm(1005);
+        QCOMPARE(linea->EventoCom, QStringLiteral("Modifica nella linea CD (Carrier Detect)."));
+        QCOMPARE(rete.stato(), linea->EventoCom);
     }
 };
 

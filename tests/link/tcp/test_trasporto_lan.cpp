@@ -1,4 +1,5 @@
 #include "base/Orologio.h"
+#include "support/TestoRisultati.h"
 #include "link/Rete.h"
 #include "link/tcp/TrasportoLan.h"
 
@@ -53,8 +54,8 @@ struct Coppia {
     }
     bool collega()
     {
-        auto ascolto = host->LANAscolta(-1);
-        const QString connesso = aspetta(ospite->LANConnetti(QStringLiteral("127.0.0.1")));
+        auto ascolto = prova::ascolta(*host, -1);
+        const QString connesso = aspetta(prova::connetti(*ospite, QStringLiteral("127.0.0.1")));
         return connesso == risultato::CONNESSO
             && aspetta(std::move(ascolto)) == risultato::CONNESSO;
     }
@@ -87,13 +88,13 @@ private slots:
         const QStringList messaggi = {QStringLiteral("Gina"), QStringLiteral("Zoë €"),
                                       QStringLiteral(" 17"), QStringLiteral("Play")};
         for (const QString &m : messaggi) {
-            auto ricevuto = c.host->LANRicevi(-1);
-            QCOMPARE(aspetta(c.ospite->LANInvia(m)), m);
+            auto ricevuto = prova::ricevi(*c.host, -1);
+            QCOMPARE(aspetta(prova::invia(*c.ospite, m)), m);
             QCOMPARE(aspetta(std::move(ricevuto)), m);
             QVERIFY(c.host->Inviato);
 
-            auto indietro = c.ospite->LANRicevi(-1);
-            QCOMPARE(aspetta(c.host->LANInvia(m)), m);
+            auto indietro = prova::ricevi(*c.ospite, -1);
+            QCOMPARE(aspetta(prova::invia(*c.host, m)), m);
             QCOMPARE(aspetta(std::move(indietro)), m);
         }
     }
@@ -108,33 +109,33 @@ private slots:
         QVERIFY(grezzo.listen(QHostAddress::LocalHost, porta));
         TrasportoLan ospite;
         ospite.setPorta(porta);
-        QCOMPARE(aspetta(ospite.LANConnetti(QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::connetti(ospite, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
         QVERIFY(grezzo.hasPendingConnections() || grezzo.waitForNewConnection(2000));
         std::unique_ptr<QTcpSocket> pari(grezzo.nextPendingConnection());
 
-        auto invio = ospite.LANInvia(QStringLiteral("Gina"));
+        auto invio = prova::invia(ospite, QStringLiteral("Gina"));
         QCOMPARE(leggiAlmeno(*pari, 4), QByteArray("Gina"));
         pari->write("GinaHost");
         pari->flush();
         QCOMPARE(aspetta(std::move(invio)), QStringLiteral("Gina"));
-        QCOMPARE(aspetta(ospite.LANRicevi(-1)), QStringLiteral("Host"));
+        QCOMPARE(aspetta(prova::ricevi(ospite, -1)), QStringLiteral("Host"));
         QCOMPARE(leggiAlmeno(*pari, 4), QByteArray("Host"));
 
         pari->write(" 1");
         pari->write(" 2");
         pari->flush();
         QTest::qWait(50);
-        QCOMPARE(aspetta(ospite.LANRicevi(-1)), QStringLiteral(" 1 2"));
+        QCOMPARE(aspetta(prova::ricevi(ospite, -1)), QStringLiteral(" 1 2"));
     }
 
     void peerChiudeDaBreak()
     {
         Coppia c;
         QVERIFY(c.collega());
-        auto ricevuto = c.host->LANRicevi(-1);
+        auto ricevuto = prova::ricevi(*c.host, -1);
         c.ospite.reset();
         QCOMPARE(aspetta(std::move(ricevuto)), risultato::BREAK);
-        QCOMPARE(aspetta(c.host->LANInvia(QStringLiteral(" 0"))), risultato::BREAK);
+        QCOMPARE(aspetta(prova::invia(*c.host, QStringLiteral(" 0"))), risultato::BREAK);
     }
 
     // Disconnect on this side ends a wait in progress and every later use.
@@ -142,23 +143,23 @@ private slots:
     {
         Coppia c;
         QVERIFY(c.collega());
-        auto ricevuto = c.ospite->LANRicevi(-1);
+        auto ricevuto = prova::ricevi(*c.ospite, -1);
         c.ospite->interrompi();
         QCOMPARE(aspetta(std::move(ricevuto)), risultato::BREAK);
-        QCOMPARE(aspetta(c.ospite->LANInvia(QStringLiteral("Play"))), risultato::BREAK);
-        QCOMPARE(aspetta(c.ospite->LANRicevi(0)), risultato::BREAK);
+        QCOMPARE(aspetta(prova::invia(*c.ospite, QStringLiteral("Play"))), risultato::BREAK);
+        QCOMPARE(aspetta(prova::ricevi(*c.ospite, 0)), risultato::BREAK);
         // The peer notices at its next operation.
-        QCOMPARE(aspetta(c.host->LANRicevi(-1)), risultato::BREAK);
+        QCOMPARE(aspetta(prova::ricevi(*c.host, -1)), risultato::BREAK);
     }
 
     void riceviConScadenza()
     {
         Coppia c;
         QVERIFY(c.collega());
-        QCOMPARE(aspetta(c.ospite->LANRicevi(1)), risultato::TIMEOUT);
+        QCOMPARE(aspetta(prova::ricevi(*c.ospite, 1)), risultato::TIMEOUT);
         // The link is still good afterwards.
-        auto ricevuto = c.host->LANRicevi(-1);
-        QCOMPARE(aspetta(c.ospite->LANInvia(QStringLiteral("x"))), QStringLiteral("x"));
+        auto ricevuto = prova::ricevi(*c.host, -1);
+        QCOMPARE(aspetta(prova::invia(*c.ospite, QStringLiteral("x"))), QStringLiteral("x"));
         QCOMPARE(aspetta(std::move(ricevuto)), QStringLiteral("x"));
     }
 
@@ -168,11 +169,11 @@ private slots:
     {
         Coppia c;
         QVERIFY(c.collega());
-        QCOMPARE(aspetta(c.host->LANAscolta(1)), risultato::TIMEOUT);
+        QCOMPARE(aspetta(prova::ascolta(*c.host, 1)), risultato::TIMEOUT);
         QVERIFY(!c.host->Connesso);
 
         c.ospite->setPorta(portaLibera()); // nobody listens there
-        auto tentativo = c.ospite->LANConnetti(QStringLiteral("127.0.0.1"));
+        auto tentativo = prova::connetti(*c.ospite, QStringLiteral("127.0.0.1"));
         QCoro::waitFor(attendi(5.0)); // two or three attempts
         QVERIFY(!tentativo.isReady());
         c.ospite->interrompi();
@@ -197,31 +198,30 @@ private slots:
         TrasportoLan host;
         host.setPorta(porta);
         host.setIndirizzoAscolto(QHostAddress::LocalHost);
-        QCOMPARE(aspetta(host.LANAscolta(-1)), risultato::BREAK);
-        QVERIFY(!host.erroreAscolto().isEmpty());
+        QCOMPARE(aspetta(prova::ascolta(host, -1)), risultato::BREAK);
+        QVERIFY(host.perche().startsWith(QStringLiteral("port %1: ").arg(porta)));
     }
 
-    // The lobby's way in: Rete selects TCP and dispatches to the program's
-    // transport; an interrupted listen answers "break".
+    // The lobby's way in: the session's link owns the TCP transport and
+    // dispatches to it; an interrupted listen ends Rotto.
     void attraversoRete()
     {
-        Rete &rete = Rete::istanza();
-        TrasportoLan &lan = TrasportoLan::istanza();
-        QCOMPARE(rete.trasporto(Rete::LAN), &lan);
-        lan.setPorta(portaLibera());
-        lan.setIndirizzoAscolto(QHostAddress::LocalHost);
-        auto ascolto = rete.LANAscolta(-1);
-        QCOMPARE(rete.Tipo, int(Rete::LAN));
+        auto *lan = new TrasportoLan;
+        lan->setPorta(portaLibera());
+        lan->setIndirizzoAscolto(QHostAddress::LocalHost);
+        Rete rete(lan);
+        QCOMPARE(rete.Tipo(), int(Rete::LAN));
+        auto ascolto = rete.Ascolta(-1);
         rete.Interrompi();
-        QCOMPARE(aspetta(std::move(ascolto)), risultato::BREAK);
-        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"))), risultato::BREAK);
+        QCOMPARE(aspetta(std::move(ascolto)), Esito::Rotto);
+        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"))).esito, Esito::Rotto);
 
         // A connect that keeps failing says why in the link window's status.
-        auto connessione = rete.LANConnetti(QStringLiteral("127.0.0.1"));
+        auto connessione = rete.Connetti(QStringLiteral("127.0.0.1"));
         QTRY_VERIFY(rete.stato().startsWith(QStringLiteral("127.0.0.1: ")));
         QVERIFY(rete.stato().endsWith(QStringLiteral("Trying again ...")));
         rete.Interrompi();
-        QCOMPARE(aspetta(std::move(connessione)), risultato::BREAK);
+        QCOMPARE(aspetta(std::move(connessione)), Esito::Rotto);
     }
 };
 

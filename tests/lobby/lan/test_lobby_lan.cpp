@@ -2,8 +2,7 @@
 // speaks the wire the way another copy of the program does.
 
 #include "base/Orologio.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
+#include "support/TestoRisultati.h"
 #include "link/screens/FinestraRete.h"
 #include "link/Rete.h"
 #include "link/tcp/TrasportoLan.h"
@@ -11,6 +10,7 @@
 #include "lobby/lan/ListaServer.h"
 #include "lobby/lan/screens/frmclient.h"
 #include "lobby/lan/screens/frmserver.h"
+#include "opponents/Sessione.h"
 
 #include <QFile>
 #include <QLabel>
@@ -62,12 +62,35 @@ class TestLobbyLan : public QObject {
     std::unique_ptr<QWidget> m_principale;
     QString m_ruolo;
     QTemporaryDir m_dir;
+    quint16 m_porta = 0;
+    std::shared_ptr<Sessione> m_sessione;
 
-    // The peer: a second transport on the same port as the program's own.
+    // The peer: a second transport on the same port as the lobby's.
     void preparaPari(TrasportoLan &pari)
     {
-        pari.setPorta(TrasportoLan::istanza().porta());
+        pari.setPorta(m_porta);
         pari.setIndirizzoAscolto(QHostAddress::LocalHost);
+    }
+
+    // A session as the choice screen makes it, its TCP link on the loopback.
+    std::shared_ptr<Sessione> sessione(Ruolo ruolo, const QString &nome)
+    {
+        auto *lan = new TrasportoLan;
+        preparaPari(*lan);
+        m_sessione = std::make_shared<Sessione>(ruolo, nome, lan);
+        return m_sessione;
+    }
+    frmserver *nuovoHost(const QString &nome)
+    {
+        auto *s = new frmserver(m_principale.get(), sessione(Ruolo::Host, nome));
+        s->gioca = [this] { m_ruolo = QStringLiteral("server"); };
+        return s;
+    }
+    frmclient *nuovoOspite(const QString &nome)
+    {
+        auto *c = new frmclient(m_principale.get(), sessione(Ruolo::Ospite, nome));
+        c->gioca = [this] { m_ruolo = QStringLiteral("client"); };
+        return c;
     }
 
 private slots:
@@ -77,23 +100,24 @@ private slots:
         m_principale = std::make_unique<QWidget>();
         m_principale->resize(800, 600);
         m_principale->show();
-        Schermi::apriTavolo = [this](const QString &ruolo) { m_ruolo = ruolo; };
-        TrasportoLan::istanza().setIndirizzoAscolto(QHostAddress::LocalHost);
     }
 
     void init()
     {
         m_ruolo.clear();
-        TrasportoLan::istanza().setPorta(portaLibera());
+        m_porta = portaLibera();
     }
 
-    void cleanup() { Rete::istanza().Interrompi(); }
+    void cleanup()
+    {
+        if (m_sessione)
+            m_sessione->termina();
+        m_sessione.reset();
+    }
 
     void ospiteConnessoEPlay()
     {
-        NomeServer = QStringLiteral("Oste <i>");
-        NomeClient.clear();
-        QPointer<frmserver> s = new frmserver(m_principale.get());
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste <i>"));
         QCOMPARE(s->txtOutPut->text(), QStringLiteral("No player is still connected on the network."));
         s->show();
         // Centred on the main window's outer size, frame included.
@@ -104,17 +128,17 @@ private slots:
 
         TrasportoLan ospite;
         preparaPari(ospite);
-        QCOMPARE(aspetta(ospite.LANConnetti(QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
-        QCOMPARE(aspetta(ospite.LANInvia(QStringLiteral("Gina"))), QStringLiteral("Gina"));
-        QCOMPARE(aspetta(ospite.LANRicevi(-1)), QStringLiteral("Oste <i>"));
+        QCOMPARE(aspetta(prova::connetti(ospite, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::invia(ospite, QStringLiteral("Gina"))), QStringLiteral("Gina"));
+        QCOMPARE(aspetta(prova::ricevi(ospite, -1)), QStringLiteral("Oste <i>"));
         QTRY_VERIFY(s->cmdPlay->isVisible());
         QCOMPARE(s->txtOutPut->text(),
                  QStringLiteral("Connecting ...\nwith Gina\nClick 'Play' button to continue."));
         QCOMPARE(s->txtOutPut->textFormat(), Qt::PlainText);
-        QCOMPARE(NomeClient, QStringLiteral("Gina"));
+        QCOMPARE(m_sessione->NomeClient, QStringLiteral("Gina"));
         QVERIFY(m_ruolo.isEmpty());
 
-        auto play = ospite.LANRicevi(-1);
+        auto play = prova::ricevi(ospite, -1);
         QTest::mouseClick(s->cmdPlay, Qt::LeftButton);
         QCOMPARE(aspetta(std::move(play)), QStringLiteral("Play"));
         QTRY_COMPARE(m_ruolo, QStringLiteral("server"));
@@ -128,9 +152,7 @@ private slots:
         const QString p = m_dir.filePath(QStringLiteral("connetti.ini"));
         QVERIFY(listaserver::riscrivi(p, {listaserver::record(u"127.0.0.1"),
                                            listaserver::record(u"  altro-pc")}));
-        NomeClient = QStringLiteral("Gina");
-        NomeServer.clear();
-        QPointer<frmclient> c = new frmclient(m_principale.get());
+        QPointer<frmclient> c = nuovoOspite(QStringLiteral("Gina"));
         c->percorsoLista = p;
         c->show();
         QCOMPARE(c->txtserver->count(), 2);
@@ -153,17 +175,17 @@ private slots:
 
         TrasportoLan host;
         preparaPari(host);
-        auto ascolto = host.LANAscolta(-1);
+        auto ascolto = prova::ascolta(host, -1);
         QTest::mouseClick(c->cmdconnect, Qt::LeftButton);
         QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
-        QCOMPARE(aspetta(host.LANRicevi(-1)), QStringLiteral("Gina"));
-        QCOMPARE(aspetta(host.LANInvia(QStringLiteral("Oste"))), QStringLiteral("Oste"));
+        QCOMPARE(aspetta(prova::ricevi(host, -1)), QStringLiteral("Gina"));
+        QCOMPARE(aspetta(prova::invia(host, QStringLiteral("Oste"))), QStringLiteral("Oste"));
         QTRY_COMPARE(c->txtoutput->text(),
                      QStringLiteral("Connecting ...\nwith Oste\nWait please ..."));
-        QCOMPARE(NomeServer, QStringLiteral("Oste"));
+        QCOMPARE(m_sessione->NomeServer, QStringLiteral("Oste"));
         QVERIFY(m_ruolo.isEmpty());
 
-        QCOMPARE(aspetta(host.LANInvia(QStringLiteral("Play"))), QStringLiteral("Play"));
+        QCOMPARE(aspetta(prova::invia(host, QStringLiteral("Play"))), QStringLiteral("Play"));
         QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
         QTRY_VERIFY(!c);
     }
@@ -172,7 +194,7 @@ private slots:
     {
         const QString p = m_dir.filePath(QStringLiteral("modifica.ini"));
         QVERIFY(!QFile::exists(p));
-        frmclient c(m_principale.get());
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
         c.percorsoLista = p;
         c.show();
         QCOMPARE(c.txtserver->count(), 0);
@@ -207,7 +229,7 @@ private slots:
         for (int i = 1; i <= 40; ++i)
             quaranta.append(listaserver::record(QStringLiteral("pc%1").arg(i)));
         QVERIFY(listaserver::riscrivi(p, quaranta));
-        frmclient c(m_principale.get());
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
         c.percorsoLista = p;
         c.chiediComputer = [](QWidget *) { return QStringLiteral("uno-di-troppo"); };
         c.show();
@@ -220,8 +242,8 @@ private slots:
     void portaOccupata()
     {
         QTcpServer occupante;
-        QVERIFY(occupante.listen(QHostAddress::LocalHost, TrasportoLan::istanza().porta()));
-        QPointer<frmserver> s = new frmserver(m_principale.get());
+        QVERIFY(occupante.listen(QHostAddress::LocalHost, m_porta));
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste"));
         s->show();
         QTRY_VERIFY(s->txtOutPut->text().startsWith(QStringLiteral("Cannot wait for players on port")));
         auto *avviso = s->findChild<QMessageBox *>();
@@ -238,15 +260,115 @@ private slots:
     // stops; the wait ends without touching the screen and the port is free.
     void chiusuraDuranteLAttesa()
     {
-        const quint16 porta = TrasportoLan::istanza().porta();
-        auto *s = new frmserver(m_principale.get());
+        const quint16 porta = m_porta;
+        auto *s = nuovoHost(QStringLiteral("Oste"));
         s->show();
         QTcpServer prova;
         QVERIFY(!prova.listen(QHostAddress::LocalHost, porta)); // the lobby listens
         delete s;
-        FinestraRete::scarica();
+        m_sessione->termina();
         QTest::qWait(20);
         QVERIFY(prova.listen(QHostAddress::LocalHost, porta));
+    }
+
+    // A guest that leaves before Play is said once; the lobby listens again
+    // and the next guest gets to Play.
+    void secondoOspiteDopoIlPrimo()
+    {
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste"));
+        s->show();
+        {
+            TrasportoLan primo;
+            preparaPari(primo);
+            QCOMPARE(aspetta(prova::connetti(primo, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+            QCOMPARE(aspetta(prova::invia(primo, QStringLiteral("Gina"))), QStringLiteral("Gina"));
+            QCOMPARE(aspetta(prova::ricevi(primo, -1)), QStringLiteral("Oste"));
+            QTRY_VERIFY(s->cmdPlay->isVisible());
+        } // the first guest goes before Play
+        QTRY_VERIFY(!s->cmdPlay->isVisible());
+        QVERIFY(s->txtOutPut->text().startsWith(QStringLiteral("The connection was lost.")));
+
+        TrasportoLan secondo;
+        preparaPari(secondo);
+        QCOMPARE(aspetta(prova::connetti(secondo, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::invia(secondo, QStringLiteral("Ugo"))), QStringLiteral("Ugo"));
+        QCOMPARE(aspetta(prova::ricevi(secondo, -1)), QStringLiteral("Oste"));
+        QTRY_VERIFY(s->cmdPlay->isVisible());
+        QCOMPARE(m_sessione->NomeClient, QStringLiteral("Ugo"));
+        auto play = prova::ricevi(secondo, -1);
+        QTest::mouseClick(s->cmdPlay, Qt::LeftButton);
+        QCOMPARE(aspetta(std::move(play)), QStringLiteral("Play"));
+        QTRY_COMPARE(m_ruolo, QStringLiteral("server"));
+    }
+
+    // Names are only names: a guest or a host called "break" (the link's
+    // old word for a failure) plays like any other.
+    void nomeBreak()
+    {
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("break"));
+        s->show();
+        TrasportoLan ospite;
+        preparaPari(ospite);
+        QCOMPARE(aspetta(prova::connetti(ospite, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::invia(ospite, QStringLiteral("break"))), QStringLiteral("break"));
+        const Risposta host = aspetta(ospite.ricevi(Scadenza(-1)));
+        QVERIFY(host.ok());
+        QCOMPARE(host.testo, QStringLiteral("break"));
+        QTRY_VERIFY(s->cmdPlay->isVisible());
+        QCOMPARE(m_sessione->NomeClient, QStringLiteral("break"));
+        delete s;
+        cleanup();
+
+        QPointer<frmclient> c = nuovoOspite(QStringLiteral("Gina"));
+        c->percorsoLista = m_dir.filePath(QStringLiteral("break.ini"));
+        QVERIFY(listaserver::riscrivi(c->percorsoLista, {listaserver::record(u"127.0.0.1")}));
+        c->show();
+        scegli(c->txtserver, 0);
+        TrasportoLan h;
+        preparaPari(h);
+        auto ascolto = prova::ascolta(h, -1);
+        QTest::mouseClick(c->cmdconnect, Qt::LeftButton);
+        QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::ricevi(h, -1)), QStringLiteral("Gina"));
+        QVERIFY(aspetta(h.invia(QStringLiteral("break"), Scadenza(-1))).ok());
+        QTRY_COMPARE(c->txtoutput->text(),
+                     QStringLiteral("Connecting ...\nwith break\nWait please ..."));
+        QVERIFY(aspetta(h.invia(QStringLiteral("Play"), Scadenza(-1))).ok());
+        QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
+    }
+
+    // The host leaving before Play is said in a message box; Connect works
+    // again afterwards.
+    void hostAndatoPrimaDelPlay()
+    {
+        QPointer<frmclient> c = nuovoOspite(QStringLiteral("Gina"));
+        c->percorsoLista = m_dir.filePath(QStringLiteral("via.ini"));
+        QVERIFY(listaserver::riscrivi(c->percorsoLista, {listaserver::record(u"127.0.0.1")}));
+        c->show();
+        scegli(c->txtserver, 0);
+        {
+            TrasportoLan h;
+            preparaPari(h);
+            auto ascolto = prova::ascolta(h, -1);
+            QTest::mouseClick(c->cmdconnect, Qt::LeftButton);
+            QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
+            QCOMPARE(aspetta(prova::ricevi(h, -1)), QStringLiteral("Gina"));
+            QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Oste"))), QStringLiteral("Oste"));
+            QTRY_VERIFY(c->txtoutput->text().endsWith(QStringLiteral("Wait please ...")));
+        } // the host goes
+        QTRY_VERIFY(c->findChild<QMessageBox *>());
+        QVERIFY(c->txtoutput->text().endsWith(QStringLiteral("The connection was lost.")));
+        c->findChild<QMessageBox *>()->accept();
+
+        TrasportoLan h;
+        preparaPari(h);
+        auto ascolto = prova::ascolta(h, -1);
+        QTest::mouseClick(c->cmdconnect, Qt::LeftButton);
+        QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::ricevi(h, -1)), QStringLiteral("Gina"));
+        QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Oste"))), QStringLiteral("Oste"));
+        QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Play"))), QStringLiteral("Play"));
+        QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
     }
 };
 

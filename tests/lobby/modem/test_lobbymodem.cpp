@@ -3,12 +3,12 @@
 
 #include "EmulatoreModem.h"
 #include "base/Orologio.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
+#include "support/TestoRisultati.h"
 #include "link/modem/Dialoghi.h"
 #include "link/modem/TrasportoModem.h"
 #include "lobby/modem/screens/frmmodcli.h"
 #include "lobby/modem/screens/frmmodser.h"
+#include "opponents/Sessione.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +52,32 @@ class TestLobbyModem : public QObject {
     QStringList tavoli;
     int indietro = 0;
 
+    std::shared_ptr<Sessione> sessione;
+
     QListWidgetItem *voce(frmmodcli &f, int riga) { return f.txtnumber->lista->item(riga); }
+
+    // A session as the choice screen makes it, its modem on this device.
+    std::shared_ptr<Sessione> nuovaSessione(Ruolo ruolo, const QString &nome, const QString &dispositivo)
+    {
+        auto *modem = new TrasportoModem;
+        modem->setDispositivi({dispositivo});
+        sessione = std::make_shared<Sessione>(ruolo, nome, modem);
+        return sessione;
+    }
+    frmmodcli *nuovoOspite(const QString &dispositivo = QStringLiteral("/dev/does-not-exist"))
+    {
+        auto *f = new frmmodcli(principale, nuovaSessione(Ruolo::Ospite, QStringLiteral("Bruno"), dispositivo));
+        f->gioca = [this] { tavoli += QStringLiteral("client"); };
+        f->nessunModem = [this] { ++indietro; };
+        return f;
+    }
+    frmmodser *nuovoHost(const QString &dispositivo)
+    {
+        auto *f = new frmmodser(principale, nuovaSessione(Ruolo::Host, QStringLiteral("Carla"), dispositivo));
+        f->gioca = [this] { tavoli += QStringLiteral("server"); };
+        f->nessunModem = [this] { ++indietro; };
+        return f;
+    }
 
 private slots:
     void initTestCase()
@@ -60,8 +85,6 @@ private slots:
         Orologio::setVelocita(20);
         Dialoghi::imposta(&dialoghi);
         Rubrica::setCartella(cartella.path());
-        Schermi::apriTavolo = [this](const QString &ruolo) { tavoli += ruolo; };
-        Schermi::lblquit_Click = [this] { ++indietro; };
     }
     void init()
     {
@@ -75,14 +98,16 @@ private slots:
     }
     void cleanup()
     {
-        TrasportoModem::istanza().interrompi();
+        if (sessione)
+            sessione->termina();
+        sessione.reset();
         delete principale;
     }
 
     // Saving numbers, picking one, and the 24-character number box.
     void rubrica()
     {
-        auto *f = new frmmodcli(principale);
+        auto *f = nuovoOspite();
         f->show();
         QCOMPARE(f->txtnumber->lista->count(), 0);
         QCOMPARE(f->ProssimoRecord(), 1);
@@ -114,7 +139,7 @@ private slots:
 
         // A new screen reads the same book back, one entry per record.
         delete f;
-        frmmodcli again(principale);
+        frmmodcli again(principale, sessione);
         QCOMPARE(again.txtnumber->lista->count(), 2);
         QCOMPARE(again.txtnumber->lista->item(1)->text(), QStringLiteral(" 2Un nome molto lungo di"));
         QCOMPARE(again.ProssimoRecord(), 3);
@@ -129,11 +154,7 @@ private slots:
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         TrasportoModem host;
         host.setDispositivi({centrale.percorso(h)});
-        TrasportoModem::istanza().setDispositivi({centrale.percorso(g)});
-        NomeClient = QStringLiteral("Bruno");
-        NomeServer.clear();
-
-        QPointer<frmmodcli> f = new frmmodcli(principale);
+        QPointer<frmmodcli> f = nuovoOspite(centrale.percorso(g));
         f->show();
         f->txtnumber->riga->setText(QStringLiteral("100"));
         QTest::keyClick(f->txtnumber->riga, Qt::Key_Return);
@@ -141,19 +162,19 @@ private slots:
                           f->txtnumber->lista->visualItemRect(voce(*f, 0)).center());
         QCOMPARE(f->Numero, QStringLiteral("100"));
 
-        auto risposta = host.MODAscolta();
+        auto risposta = prova::ascolta(host);
         QTest::mouseClick(f->cmdCall, Qt::LeftButton);
         QTest::mouseClick(f->cmdCall, Qt::LeftButton); // ignored: one call at a time
         QCOMPARE(QCoro::waitFor(risposta), QStringLiteral("CONNESSO"));
 
-        QCOMPARE(QCoro::waitFor(host.MODInvia(QStringLiteral("Carla"), Scadenza(-1))), QString());
+        QCOMPARE(QCoro::waitFor(prova::invia(host, QStringLiteral("Carla"), Scadenza(-1))), QString());
         const double inviato = Orologio::secondi();
         QTRY_COMPARE(f->lblinfo->text(), QStringLiteral("with Carla"));
-        QCOMPARE(NomeServer, QStringLiteral("Carla"));
-        QCOMPARE(QCoro::waitFor(host.MODRicevi(Scadenza(-1))), QStringLiteral("Bruno"));
+        QCOMPARE(sessione->NomeServer, QStringLiteral("Carla"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(host, Scadenza(-1))), QStringLiteral("Bruno"));
         QVERIFY(Orologio::secondi() - inviato >= 4.5); // the guest's pause
         QVERIFY(tavoli.isEmpty());
-        QCOMPARE(QCoro::waitFor(host.MODInvia(QStringLiteral("Play"), Scadenza(-1))), QString());
+        QCOMPARE(QCoro::waitFor(prova::invia(host, QStringLiteral("Play"), Scadenza(-1))), QString());
         QTRY_COMPARE(tavoli, QStringList{QStringLiteral("client")});
         QTRY_VERIFY(f.isNull());
     }
@@ -167,32 +188,23 @@ private slots:
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         TrasportoModem guest;
         guest.setDispositivi({centrale.percorso(g)});
-        TrasportoModem::istanza().setDispositivi({centrale.percorso(h)});
-        NomeServer = QStringLiteral("Carla");
-        NomeClient.clear();
-
-        QPointer<frmmodser> f = new frmmodser(principale);
+        QPointer<frmmodser> f = nuovoHost(centrale.percorso(h));
         f->show();
         const QSize esterno = principale->frameGeometry().size();
         QCOMPARE(f->pos(), QPoint((esterno.width() - f->width()) / 2, (esterno.height() - f->height()) / 2));
         QVERIFY(!f->cmdplay->isVisible());
-        QTRY_VERIFY(TrasportoModem::istanza().aperta());
-        // Both lines live in this process and the dial makes the test's line
-        // the link's; by the time the host is asked to answer, the link must
-        // go through the lobby's line again.
-        dialoghi.allaDomanda = [] {
-            Rete::istanza().setTrasporto(Rete::Modem, &TrasportoModem::istanza());
-        };
-        QCOMPARE(QCoro::waitFor(guest.MODConnetti(QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+        auto *linea = static_cast<TrasportoModem *>(sessione->rete()->trasporto());
+        QTRY_VERIFY(linea->aperta());
+        QCOMPARE(QCoro::waitFor(prova::connetti(guest, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
 
-        QCOMPARE(QCoro::waitFor(guest.MODRicevi(Scadenza(-1))), QStringLiteral("Carla"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(guest, Scadenza(-1))), QStringLiteral("Carla"));
         QCOMPARE(f->lblinfo->text(), QStringLiteral("CONNESSO"));
-        QCOMPARE(QCoro::waitFor(guest.MODInvia(QStringLiteral("Bruno"), Scadenza(-1))), QString());
+        QCOMPARE(QCoro::waitFor(prova::invia(guest, QStringLiteral("Bruno"), Scadenza(-1))), QString());
         QTRY_VERIFY(f->cmdplay->isVisible());
         QCOMPARE(f->lblinfo->text(), QStringLiteral("with Bruno"));
-        QCOMPARE(NomeClient, QStringLiteral("Bruno"));
+        QCOMPARE(sessione->NomeClient, QStringLiteral("Bruno"));
 
-        auto play = guest.MODRicevi(Scadenza(-1));
+        auto play = prova::ricevi(guest, Scadenza(-1));
         QTest::mouseClick(f->cmdplay, Qt::LeftButton);
         QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
         QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
@@ -210,21 +222,55 @@ private slots:
     void senzaModem()
     {
         QFETCH(bool, ospite);
-        TrasportoModem::istanza().setDispositivi({QStringLiteral("/dev/does-not-exist")});
         QPointer<QWidget> f;
         if (ospite) {
-            auto *c = new frmmodcli(principale);
+            auto *c = nuovoOspite();
             f = c;
             c->show();
             QTest::mouseClick(c->cmdCall, Qt::LeftButton);
         } else {
-            f = new frmmodser(principale);
+            f = nuovoHost(QStringLiteral("/dev/does-not-exist"));
             f->show();
         }
         QTRY_VERIFY(f.isNull());
         QCOMPARE(indietro, 1);
         QCOMPARE(dialoghi.avvisi.size(), 1);
         QVERIFY(tavoli.isEmpty());
+    }
+
+    // A caller that hangs up before Play is said once; the host waits for
+    // the next ring and the second caller gets to Play.
+    void secondaChiamata()
+    {
+        EmulatoreModem centrale;
+        centrale.setIntervalloSquillo(50);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        QPointer<frmmodser> f = nuovoHost(centrale.percorso(h));
+        f->show();
+        {
+            TrasportoModem primo;
+            primo.setDispositivi({centrale.percorso(g)});
+            QCOMPARE(QCoro::waitFor(prova::connetti(primo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+            QCOMPARE(QCoro::waitFor(prova::ricevi(primo, Scadenza(-1))), QStringLiteral("Carla"));
+            QCOMPARE(QCoro::waitFor(prova::invia(primo, QStringLiteral("Bruno"), Scadenza(-1))), QString());
+            QTRY_VERIFY(f->cmdplay->isVisible());
+            centrale.riaggancia(g); // the first caller hangs up
+        }
+        QTRY_VERIFY(!f->cmdplay->isVisible());
+        QVERIFY(f->lblinfo->text().contains(QStringLiteral("lost")));
+
+        TrasportoModem secondo;
+        secondo.setDispositivi({centrale.percorso(g)});
+        QCOMPARE(QCoro::waitFor(prova::connetti(secondo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
+        QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
+        QTRY_VERIFY(f->cmdplay->isVisible());
+        QCOMPARE(sessione->NomeClient, QStringLiteral("Dario"));
+        auto play = prova::ricevi(secondo, Scadenza(-1));
+        QTest::mouseClick(f->cmdplay, Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
+        QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
     }
 };
 

@@ -3,11 +3,9 @@
 #include "AspettoLobby.h"
 #include "ComboSemplice.h"
 #include "lobby/lan/ListaServer.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
 #include "link/Rete.h"
-#include "link/tcp/CodificaLan.h"
 #include "opponents/Protocollo.h"
+#include "opponents/Sessione.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -28,9 +26,9 @@ QString chiediConDialogo(QWidget *genitore)
 }
 } // namespace
 
-frmclient::frmclient(QWidget *parent)
+frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
     : QWidget(parent), percorsoLista(listaserver::percorsoPredefinito()),
-      chiediComputer(chiediConDialogo)
+      chiediComputer(chiediConDialogo), m_sessione(std::move(sessione))
 {
     setObjectName(QStringLiteral("frmclient"));
     setWindowTitle(QStringLiteral("client TCP"));
@@ -64,6 +62,12 @@ frmclient::frmclient(QWidget *parent)
     connect(txtserver, &ComboSemplice::Change, this, &frmclient::txtserver_Change);
     connect(txtserver, &ComboSemplice::Click, this, &frmclient::txtserver_Click);
     connect(txtserver, &ComboSemplice::KeyPress, this, &frmclient::txtserver_KeyPress);
+    // The host leaving before Play (or Disconnect) is said at once.
+    if (Rete *rete = m_sessione->rete())
+        connect(rete, &Rete::caduta, this, [this] {
+            if (m_inCorso)
+                hostPerso();
+        });
 }
 
 void frmclient::showEvent(QShowEvent *evento)
@@ -116,13 +120,14 @@ void frmclient::cmdBrowse_Click()
     const QString nome = listaserver::nome(r);
     if (nome.isEmpty())
         return;
-    if (!listaserver::aggiungi(percorsoLista, r)) {
-        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1).")
-                                .arg(percorsoLista));
-        return;
-    }
     m_lista.append(r);
     txtserver->addItem(nome);
+    // The whole list is written, so after a failed write the file catches up
+    // with every entry kept since. A failure keeps the entry for this run.
+    if (!listaserver::riscrivi(percorsoLista, m_lista))
+        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1). "
+                                           "The computer stays in the list until the game is closed.")
+                                .arg(listaserver::percorsoScrittura(percorsoLista)));
 }
 
 void frmclient::cmdDel_Click()
@@ -133,8 +138,13 @@ void frmclient::cmdDel_Click()
     QList<QByteArray> restanti = m_lista;
     restanti.removeAt(scelto);
     if (!listaserver::riscrivi(percorsoLista, restanti)) {
-        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1).")
-                                .arg(percorsoLista));
+        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1). "
+                                           "The computer is gone from the list until the game is closed.")
+                                .arg(listaserver::percorsoScrittura(percorsoLista)));
+        m_lista = restanti;
+        txtserver->clear();
+        for (const QByteArray &r : m_lista)
+            txtserver->addItem(listaserver::nome(r));
         return;
     }
     caricaLista();
@@ -145,49 +155,71 @@ void frmclient::aggiungiRiga(const QString &riga)
     txtoutput->setText(txtoutput->text() + u'\n' + riga);
 }
 
+void frmclient::hostPerso()
+{
+    aggiungiRiga(QStringLiteral("The connection was lost."));
+    m_inCorso = false;
+    ++m_tentativo; // the handshake that was waiting ends without a word
+    if (Rete *rete = m_sessione->rete())
+        rete->Interrompi(); // the wait for the host's messages ends here
+    lobby::avvisa(this, QStringLiteral("The connection to the other player was lost. "
+                                       "You can connect again."));
+}
+
 QCoro::Task<> frmclient::cmdconnect_Click()
 {
     // One handshake at a time; a second click while one runs does nothing.
     if (m_inCorso)
         co_return;
     m_inCorso = true;
+    const int tentativo = ++m_tentativo;
     QPointer<frmclient> io(this);
-    Rete &rete = Rete::istanza();
-
-    const QString r = co_await rete.LANConnetti(txtserver->text());
-    if (!io)
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    // Stale: the screen, the session or this attempt is over.
+    auto finito = [&] { return !io || sessione->terminata() || tentativo != m_tentativo; };
+    Rete *rete = sessione->rete();
+    if (!rete)
         co_return;
-    if (r != risultato::CONNESSO) {
+    // Set up again for each attempt: an earlier one may have left text.
+    txtoutput->setText(QStringLiteral("No data available"));
+
+    const Esito r = co_await rete->Connetti(txtserver->text());
+    if (finito())
+        co_return;
+    if (r != Esito::Fatto) {
         // Interrupted (Disconnect): Connect can be tried again.
         m_inCorso = false;
         co_return;
     }
     txtoutput->setText(QStringLiteral("Connecting ..."));
-    const QString eco = co_await rete.Invia(NomeClient, -1);
-    if (!io)
+    const Risposta eco = co_await rete->Invia(sessione->NomeClient, -1);
+    if (finito())
         co_return;
-    if (eco == comeSulFilo(NomeClient)) {
-        const QString ospite = co_await rete.Ricevi(-1);
-        if (!io)
+    if (eco.ok() && eco.testo == rete->comeSulFilo(sessione->NomeClient)) {
+        const Risposta host = co_await rete->Ricevi(-1);
+        if (finito())
             co_return;
-        if (ospite == risultato::BREAK) {
-            // The host went before saying who it was: "break" is no name.
-            aggiungiRiga(QStringLiteral("The connection was lost."));
-            m_inCorso = false;
+        if (!host.ok()) {
+            // The host went before saying who it was.
+            hostPerso();
             co_return;
         }
-        NomeServer = ospite;
-        aggiungiRiga(QStringLiteral("with ") + NomeServer);
+        sessione->setNomeAvversario(host.testo);
+        aggiungiRiga(QStringLiteral("with ") + host.testo);
     }
     aggiungiRiga(QStringLiteral("Wait please ..."));
 
-    const QString m = co_await rete.Ricevi(-1);
-    if (!io)
+    const Risposta m = co_await rete->Ricevi(-1);
+    if (finito())
         co_return;
-    if (m == QLatin1String(kPlay)) {
-        if (Schermi::apriTavolo)
-            Schermi::apriTavolo(QStringLiteral("client"));
+    if (m.ok() && m.testo == QLatin1String(kPlay)) {
+        if (gioca)
+            gioca();
         close();
+        co_return;
+    }
+    if (!m.ok()) {
+        hostPerso();
         co_return;
     }
     m_inCorso = false;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -15,11 +16,12 @@ class QPushButton;
 namespace orvento {
 
 class ComboSemplice;
+class Sessione;
 
 class frmclient : public QWidget {
     Q_OBJECT
 public:
-    explicit frmclient(QWidget *parent);
+    frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione);
 
     ComboSemplice *txtserver;
     QPushButton *cmdBrowse;
@@ -32,6 +34,9 @@ public:
     QString percorsoLista;
     // Asks for a computer name or address; the empty text when cancelled.
     std::function<QString(QWidget *)> chiediComputer;
+
+    // Opens the game table with this lobby's session; the shell wires it.
+    std::function<void()> gioca;
 
     // The records as read from or written to the file (the join screen's
     // ListaServer), one per entry of the list, in order.
@@ -51,10 +56,13 @@ private:
     void txtserver_Click();
     void txtserver_KeyPress();
     void aggiungiRiga(const QString &riga);
+    void hostPerso();
 
+    std::shared_ptr<Sessione> m_sessione;
     QList<QByteArray> m_lista;
     bool m_caricato = false;
     bool m_inCorso = false;
+    int m_tentativo = 0; // counts connect attempts; a lost host ends the current one
 };
 
 } // namespace orvento

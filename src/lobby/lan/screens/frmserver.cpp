@@ -1,12 +1,9 @@
 #include "frmserver.h"
 
 #include "AspettoLobby.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
 #include "link/Rete.h"
-#include "link/tcp/CodificaLan.h"
-#include "link/tcp/TrasportoLan.h"
 #include "opponents/Protocollo.h"
+#include "opponents/Sessione.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -15,7 +12,8 @@
 
 namespace orvento {
 
-frmserver::frmserver(QWidget *parent) : QWidget(parent)
+frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
+    : QWidget(parent), m_sessione(std::move(sessione))
 {
     setObjectName(QStringLiteral("frmserver"));
     setWindowTitle(QStringLiteral("server TCP"));
@@ -32,6 +30,13 @@ frmserver::frmserver(QWidget *parent) : QWidget(parent)
     cmdPlay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
     cmdPlay->hide();
     connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdplay_Click(); });
+    // A guest that leaves while Play waits for the click is reported, and the
+    // next one is waited for.
+    if (Rete *rete = m_sessione->rete())
+        connect(rete, &Rete::caduta, this, [this] {
+            if (cmdPlay->isVisible() && !m_playInCorso)
+                ospitePerso();
+        });
 }
 
 void frmserver::showEvent(QShowEvent *evento)
@@ -49,27 +54,35 @@ void frmserver::aggiungiRiga(const QString &riga)
     txtOutPut->setText(txtOutPut->text() + u'\n' + riga);
 }
 
+// One wait for a guest: listen, take the guest's name, send the host's. A
+// guest lost on the way is said once, and the next wait starts.
 QCoro::Task<> frmserver::Form_Activate()
 {
     // The screen may be closed (the program quitting) while a wait is on.
     QPointer<frmserver> io(this);
-    Rete &rete = Rete::istanza();
-
-    const QString r = co_await rete.LANAscolta(-1);
-    if (!io)
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    Rete *rete = sessione->rete();
+    if (!rete)
         co_return;
-    if (r != risultato::CONNESSO) {
-        const QString errore = TrasportoLan::istanza().erroreAscolto();
+
+    const Esito r = co_await rete->Ascolta(-1);
+    if (!io || sessione->terminata())
+        co_return;
+    if (r != Esito::Fatto) {
+        // The transport says which port and why ("port 1001: ...").
+        const QString errore = rete->perche();
         if (!errore.isEmpty()) {
-            const QString porta = QString::number(TrasportoLan::istanza().porta());
-            txtOutPut->setText(QStringLiteral("Cannot wait for players on port %1.").arg(porta));
+            txtOutPut->setText(QStringLiteral("Cannot wait for players on %1.")
+                                   .arg(errore.section(QLatin1Char(':'), 0, 0)));
             QMessageBox *box = lobby::avvisa(this, QStringLiteral(
-                "Cannot wait for players on port %1: %2\n\n"
+                "Cannot wait for players on %1\n\n"
                 "Another program, or another copy of this game, may be using the port: "
                 "close it and try again. On Linux, a port below 1024 needs the permission "
-                "to open it: see the notes on playing over the network.").arg(porta, errore));
+                "to open it: see the notes on playing over the network.").arg(errore));
             // Once the user has read it, the lobby goes: choosing the entry
-            // again opens a new one, which tries the port again.
+            // again opens a new one, which tries the port again. The port is
+            // not held meanwhile.
+            rete->Interrompi();
             connect(box, &QDialog::finished, this, &QWidget::close);
         }
         // Otherwise the wait was interrupted (Disconnect or quitting); showing
@@ -79,26 +92,38 @@ QCoro::Task<> frmserver::Form_Activate()
     }
 
     txtOutPut->setText(QStringLiteral("Connecting ..."));
-    const QString ospite = co_await rete.Ricevi(-1);
-    if (!io)
+    const Risposta ospite = co_await rete->Ricevi(-1);
+    if (!io || sessione->terminata())
         co_return;
-    if (ospite == risultato::BREAK) {
-        // The guest went before saying who it was: "break" is no name.
-        aggiungiRiga(QStringLiteral("The connection was lost."));
+    if (!ospite.ok()) {
+        // The guest went before saying who it was.
+        ospitePerso();
         co_return;
     }
-    NomeClient = ospite;
-    aggiungiRiga(QStringLiteral("with ") + NomeClient);
+    sessione->setNomeAvversario(ospite.testo);
+    aggiungiRiga(QStringLiteral("with ") + ospite.testo);
 
-    const QString eco = co_await rete.Invia(NomeServer, -1);
-    if (!io)
+    const Risposta eco = co_await rete->Invia(sessione->NomeServer, -1);
+    if (!io || sessione->terminata())
         co_return;
+    if (!eco.ok()) {
+        ospitePerso();
+        co_return;
+    }
     // The echo is the name as it travelled, with any character the wire
-    // cannot carry already replaced.
-    if (eco != comeSulFilo(NomeServer))
+    // cannot carry already replaced. A different echo: no Play.
+    if (eco.testo != rete->comeSulFilo(sessione->NomeServer))
         co_return;
     aggiungiRiga(QStringLiteral("Click 'Play' button to continue."));
     cmdPlay->show();
+}
+
+void frmserver::ospitePerso()
+{
+    cmdPlay->hide();
+    txtOutPut->setText(QStringLiteral("The connection was lost.\n"
+                                      "No player is still connected on the network."));
+    Form_Activate();
 }
 
 QCoro::Task<> frmserver::cmdplay_Click()
@@ -107,13 +132,15 @@ QCoro::Task<> frmserver::cmdplay_Click()
         co_return;
     m_playInCorso = true;
     QPointer<frmserver> io(this);
-    // Whether it arrived or not, the table starts; a lost guest shows up at
-    // its first deck send.
-    co_await Rete::istanza().Invia(QString::fromLatin1(kPlay), -1);
-    if (!io)
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    // Whether it arrived or not, the table starts; a guest lost now shows up
+    // at the first deck send.
+    if (Rete *rete = sessione->rete())
+        co_await rete->Invia(QString::fromLatin1(kPlay), -1);
+    if (!io || sessione->terminata())
         co_return;
-    if (Schermi::apriTavolo)
-        Schermi::apriTavolo(QStringLiteral("server"));
+    if (gioca)
+        gioca();
     close();
 }
 

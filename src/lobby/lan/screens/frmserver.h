@@ -1,22 +1,30 @@
 #pragma once
 // The host's LAN lobby: waits for one player to connect, takes the guest's
-// name, sends its own, and on Play opens the game table as the host.
+// name, sends its own, and on Play opens the game table as the host. A guest
+// that leaves before Play is reported once, and the lobby waits for the next.
 
 #include <QWidget>
 #include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 
 namespace orvento {
 
+class Sessione;
+
 class frmserver : public QWidget {
     Q_OBJECT
 public:
-    explicit frmserver(QWidget *parent);
+    frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione);
 
     QLabel *txtOutPut;
     QPushButton *cmdPlay;
+
+    // Opens the game table with this lobby's session; the shell wires it.
+    std::function<void()> gioca;
 
 protected:
     // The handshake starts the first time the screen is shown; later
@@ -28,8 +36,10 @@ protected:
 private:
     QCoro::Task<> Form_Activate();
     QCoro::Task<> cmdplay_Click();
+    void ospitePerso();
     void aggiungiRiga(const QString &riga);
 
+    std::shared_ptr<Sessione> m_sessione;
     bool m_avviato = false;
     bool m_playInCorso = false;
 };

@@ -3,11 +3,9 @@
 #include "DialoghiQt.h"
 #include "base/Numeri.h"
 #include "base/Orologio.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
 #include "link/Rete.h"
-#include "link/modem/TrasportoModem.h"
 #include "opponents/Protocollo.h"
+#include "opponents/Sessione.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +45,8 @@ ComboNumeri::ComboNumeri(QWidget *parent) : QWidget(parent)
     colonna->addWidget(lista, 1);
 }
 
-frmmodcli::frmmodcli(QWidget *parent) : QWidget(parent)
+frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
+    : QWidget(parent), m_sessione(std::move(sessione))
 {
     DialoghiQt::installaSeMancano();
     setWindowTitle(QStringLiteral("modem client"));
@@ -143,43 +142,52 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
         co_return;
     m_inChiamata = true;
     QPointer<frmmodcli> self(this);
-    const QString r = co_await TrasportoModem::istanza().MODConnetti(Numero);
-    if (!self)
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    Rete *rete = sessione->rete();
+    if (!rete)
         co_return;
-    if (r != risultato::CONNESSO) {
-        // No modem: the choice screen has gone back, and this screen goes.
+    const Esito r = co_await rete->Connetti(Numero);
+    if (!self || sessione->terminata())
+        co_return;
+    if (r != Esito::Fatto) {
         m_inChiamata = false;
-        if (r.isEmpty())
+        // No modem: the choice screen goes back, and this screen goes.
+        if (r == Esito::Nessuno) {
+            rete->Interrompi();
+            if (nessunModem)
+                nessunModem();
             close();
+        }
         co_return;
     }
     lblinfo->setText(risultato::CONNESSO);
-    const QString h = co_await Rete::istanza().Ricevi(-1);
-    if (!self)
+    const Risposta h = co_await rete->Ricevi(-1);
+    if (!self || sessione->terminata())
         co_return;
-    lblinfo->setText(QStringLiteral("with ") + h);
-    if (h == risultato::BREAK || h == risultato::TIMEOUT) {
+    if (!h.ok()) {
+        lblinfo->setText(QStringLiteral("with ") + testoEsito(h.esito));
         m_inChiamata = false;
         co_return;
     }
-    NomeServer = h;
+    lblinfo->setText(QStringLiteral("with ") + h.testo);
+    sessione->setNomeAvversario(h.testo);
     // The host waits for the name only after showing its own; the pause
     // ends on the whole second, as the clock shows it.
     const double adesso = Orologio::secondi();
     co_await attendi(arrotondaPari(adesso + 5) - adesso);
-    if (!self)
+    if (!self || sessione->terminata())
         co_return;
-    co_await Rete::istanza().Invia(NomeClient, -1);
-    if (!self)
+    co_await rete->Invia(sessione->NomeClient, -1);
+    if (!self || sessione->terminata())
         co_return;
-    const QString m = co_await Rete::istanza().Ricevi(-1);
-    if (!self)
+    const Risposta m = co_await rete->Ricevi(-1);
+    if (!self || sessione->terminata())
         co_return;
     m_rubrica.chiudi();
     m_inChiamata = false;
-    if (m == QLatin1String(kPlay)) {
-        if (Schermi::apriTavolo)
-            Schermi::apriTavolo(QStringLiteral("client"));
+    if (m.ok() && m.testo == QLatin1String(kPlay)) {
+        if (gioca)
+            gioca();
         close();
     }
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 #include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +17,8 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace orvento {
+
+class Sessione;
 
 // The number box: a "simple" combo box, an edit line with its list always
 // open below it.
@@ -29,7 +33,13 @@ public:
 class frmmodcli : public QWidget {
     Q_OBJECT
 public:
-    explicit frmmodcli(QWidget *parent);
+    frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione);
+
+    // Opens the game table with this lobby's session; the shell wires it.
+    std::function<void()> gioca;
+    // No modem answered the probe (the user has been told): the shell sends
+    // the choice screen back; the lobby closes.
+    std::function<void()> nessunModem;
 
     ComboNumeri *txtnumber;
     QPushButton *cmdCall;
@@ -46,6 +56,7 @@ private:
     void txtnumber_Click(QListWidgetItem *voce);
     QCoro::Task<> cmdCall_Click();
 
+    std::shared_ptr<Sessione> m_sessione;
     Rubrica m_rubrica;
     bool m_inChiamata = false;
 };

@@ -1,11 +1,9 @@
 #include "frmmodser.h"
 
 #include "DialoghiQt.h"
-#include "base/Schermi.h"
-#include "game/Globali.h"
 #include "link/Rete.h"
-#include "link/modem/TrasportoModem.h"
 #include "opponents/Protocollo.h"
+#include "opponents/Sessione.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -13,7 +11,8 @@
 
 namespace orvento {
 
-frmmodser::frmmodser(QWidget *parent) : QWidget(parent)
+frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
+    : QWidget(parent), m_sessione(std::move(sessione))
 {
     DialoghiQt::installaSeMancano();
     setWindowTitle(QStringLiteral("modem server"));
@@ -40,6 +39,13 @@ frmmodser::frmmodser(QWidget *parent) : QWidget(parent)
     cmdplay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
     cmdplay->hide();
     connect(cmdplay, &QPushButton::clicked, this, [this] { cmdplay_Click(); });
+    // A caller that hangs up while Play waits for the click is reported, and
+    // the next call is waited for.
+    if (Rete *rete = m_sessione->rete())
+        connect(rete, &Rete::caduta, this, [this] {
+            if (cmdplay->isVisible() && cmdplay->isEnabled())
+                ospitePerso();
+        });
 }
 
 void frmmodser::centra()
@@ -62,45 +68,72 @@ void frmmodser::showEvent(QShowEvent *evento)
     }
 }
 
+// One call: wait for the ring and answer, send the host's name, take the
+// guest's. A caller lost on the way is said once, and the next call waited for.
 QCoro::Task<> frmmodser::Form_Activate()
 {
     QPointer<frmmodser> self(this);
-    const QString r = co_await TrasportoModem::istanza().MODAscolta();
-    if (!self)
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    Rete *rete = sessione->rete();
+    if (!rete)
         co_return;
-    if (r != risultato::CONNESSO) {
-        // No modem (the choice screen has gone back to its first choices)
-        // or the link stopped: there is no call to go on with.
-        if (r.isEmpty())
+    const Esito r = co_await rete->Ascolta(-1);
+    if (!self || sessione->terminata())
+        co_return;
+    if (r != Esito::Fatto) {
+        // No modem: the choice screen goes back to its first choices and
+        // this screen goes; the line is dropped at once.
+        if (r == Esito::Nessuno) {
+            rete->Interrompi();
+            if (nessunModem)
+                nessunModem();
             close();
+        }
+        // Otherwise the link was stopped: there is no call to go on with.
         co_return;
     }
     lblinfo->setText(risultato::CONNESSO);
-    co_await Rete::istanza().Invia(NomeServer, -1);
-    if (!self)
+    const Risposta inviato = co_await rete->Invia(sessione->NomeServer, -1);
+    if (!self || sessione->terminata())
         co_return;
-    const QString g = co_await Rete::istanza().Ricevi(-1);
-    if (!self)
+    if (!inviato.ok()) {
+        ospitePerso();
         co_return;
-    lblinfo->setText(QStringLiteral("with ") + g);
+    }
+    const Risposta g = co_await rete->Ricevi(-1);
+    if (!self || sessione->terminata())
+        co_return;
     // A lost line gives no guest to play with.
-    if (g == risultato::BREAK || g == risultato::TIMEOUT)
+    if (!g.ok()) {
+        ospitePerso();
         co_return;
-    NomeClient = g;
+    }
+    lblinfo->setText(QStringLiteral("with ") + g.testo);
+    sessione->setNomeAvversario(g.testo);
+    cmdplay->setEnabled(true);
     cmdplay->show();
+}
+
+void frmmodser::ospitePerso()
+{
+    cmdplay->hide();
+    lblinfo->setText(QStringLiteral("The call was lost: waiting for the next one."));
+    Form_Activate();
 }
 
 QCoro::Task<> frmmodser::cmdplay_Click()
 {
     QPointer<frmmodser> self(this);
+    const std::shared_ptr<Sessione> sessione = m_sessione;
     // A second click while "Play" travels would send it twice and put the
     // two copies out of step.
     cmdplay->setEnabled(false);
-    co_await Rete::istanza().Invia(QString::fromLatin1(kPlay), -1);
-    if (!self)
+    if (Rete *rete = sessione->rete())
+        co_await rete->Invia(QString::fromLatin1(kPlay), -1);
+    if (!self || sessione->terminata())
         co_return;
-    if (Schermi::apriTavolo)
-        Schermi::apriTavolo(QStringLiteral("server"));
+    if (gioca)
+        gioca();
     close();
 }
 

@@ -4,16 +4,26 @@
 
 #include <QWidget>
 #include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 
 namespace orvento {
 
+class Sessione;
+
 class frmmodser : public QWidget {
     Q_OBJECT
 public:
-    explicit frmmodser(QWidget *parent);
+    frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione);
+
+    // Opens the game table with this lobby's session; the shell wires it.
+    std::function<void()> gioca;
+    // No modem answered the probe (the user has been told): the shell sends
+    // the choice screen back; the lobby closes.
+    std::function<void()> nessunModem;
 
     QLabel *lblinfo;
     QPushButton *cmdplay;
@@ -26,7 +36,9 @@ private:
     QCoro::Task<> Form_Activate();
     QCoro::Task<> cmdplay_Click();
     void centra();
+    void ospitePerso();
 
+    std::shared_ptr<Sessione> m_sessione;
     bool m_avviato = false;
 };
 

@@ -1,0 +1,69 @@
+#pragma once
+// Everything that belongs to one choice on the opponent screen: the role of
+// this side, both players' names, the link (none against the computer), the
+// opponent's seat and the points of the game being played. Each final choice
+// makes a new one; ending it drops whatever its lobby opened (a listening
+// socket, a serial port, a connection), so nothing of it reaches the next game.
+
+#include "game/Avversario.h"
+#include "link/Rete.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace orvento {
+
+enum class Ruolo {
+    Computer, // against the computer, which sits in the host seat
+    Host,     // started a game: listens, or answers the call
+    Ospite,   // joined: connects, or dials
+};
+
+class Sessione : public QObject {
+    Q_OBJECT
+public:
+    // `nome`: the name the local player typed. The link takes the
+    // transport over (none against the computer).
+    Sessione(Ruolo ruolo, QString nome, Trasporto *trasporto = nullptr);
+    ~Sessione() override;
+
+    const Ruolo ruolo;
+
+    // The player in the joining seat (the human against the computer) and
+    // the player in the hosting seat ("Computer" against the computer).
+    QString NomeClient;
+    QString NomeServer;
+
+    // The local player's and the opponent's points in the current game.
+    std::int16_t puntiGiocatore = 0;
+    std::int16_t puntiAvversario = 0;
+
+    QString nomeLocale() const { return ruolo == Ruolo::Host ? NomeServer : NomeClient; }
+    QString nomeAvversario() const { return ruolo == Ruolo::Host ? NomeClient : NomeServer; }
+    // The name the lobby received from the other side.
+    void setNomeAvversario(const QString &nome);
+
+    // The link; null against the computer or once the session has ended.
+    Rete *rete() const { return m_rete; }
+
+    // The opponent's seat, made on first use: the computer, or the remote
+    // player over the link.
+    Avversario &avversario();
+    // Replaces the opponent's seat (a stronger computer, a test's seat).
+    void setAvversario(std::unique_ptr<Avversario> avversario);
+
+    // Ends the session: the link stops at once (every wait on it ends) and is
+    // freed once those waits have returned. Safe to call more than once.
+    void termina();
+    bool terminata() const { return m_terminata; }
+
+private:
+    QPointer<Rete> m_rete;
+    std::unique_ptr<Avversario> m_avversario;
+    bool m_terminata = false;
+};
+
+} // namespace orvento

@@ -1,0 +1,39 @@
+#pragma once
+// For compact test comparisons: a link operation's outcome as the design's
+// text ("CONNESSO", "break", "TIMEOUT ERROR", or the message itself).
+
+#include "link/Trasporto.h"
+
+#include <QCoro/QCoroTask>
+
+namespace orvento::prova {
+
+inline QString testo(const Risposta &r) { return r.ok() ? r.testo : testoEsito(r.esito); }
+
+inline QCoro::Task<QString> ricevi(Trasporto &t, int secondi)
+{
+    co_return testo(co_await t.ricevi(Scadenza(secondi)));
+}
+inline QCoro::Task<QString> invia(Trasporto &t, QString messaggio, int secondi = -1)
+{
+    co_return testo(co_await t.invia(std::move(messaggio), Scadenza(secondi)));
+}
+inline QCoro::Task<QString> ascolta(Trasporto &t, int secondi = -1)
+{
+    co_return testoEsito(co_await t.ascolta(Scadenza(secondi)));
+}
+inline QCoro::Task<QString> connetti(Trasporto &t, QString indirizzo)
+{
+    co_return testoEsito(co_await t.connetti(std::move(indirizzo)));
+}
+
+inline QCoro::Task<QString> ricevi(Trasporto &t, Scadenza scadenza)
+{
+    co_return testo(co_await t.ricevi(scadenza));
+}
+inline QCoro::Task<QString> invia(Trasporto &t, QString messaggio, Scadenza scadenza)
+{
+    co_return testo(co_await t.invia(std::move(messaggio), scadenza));
+}
+
+} // namespace orvento::prova
