@@ -231,6 +231,9 @@ void MotoreAudio::Dati::avvia(QStringList soundfont)
     if (imp) {
         fluid_settings_setnum(imp, "synth.sample-rate", Suono::frequenza);
         fluid_settings_setnum(imp, "synth.gain", 0.5);
+        // Only the instruments a song selects are read from the soundfont,
+        // when it selects them: the General MIDI soundfont is 140 MB whole.
+        fluid_settings_setint(imp, "synth.dynamic-sample-loading", 1);
         sintetizzatore = new_fluid_synth(imp);
     }
     bool caricato = false;
