@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QCoro/QCoroTask>
 #include <memory>
@@ -237,6 +238,40 @@ private slots:
         QCOMPARE(c.txtserver->count(), 40);
         QCOMPARE(contenuto(p).size(), 40 * 260);
         QVERIFY(c.findChild<QMessageBox *>());
+    }
+
+    // A list that cannot be written (its folder is a plain file here): each
+    // change is said once in a message box and still made in the list, which
+    // keeps it for the rest of the run.
+    void listaNonScrivibile()
+    {
+        QTemporaryFile nonCartella;
+        QVERIFY(nonCartella.open());
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
+        c.percorsoLista = nonCartella.fileName() + QStringLiteral("/server.ini");
+        c.show();
+        QCOMPARE(c.txtserver->count(), 0);
+        auto avviso = [&c]() -> QString {
+            const QList<QMessageBox *> box = c.findChildren<QMessageBox *>();
+            if (box.size() != 1)
+                return QStringLiteral("%1 message boxes").arg(box.size());
+            const QString testo = box.first()->text();
+            delete box.first();
+            return testo;
+        };
+        for (const QString &nome : {QStringLiteral("pc-a"), QStringLiteral("pc-b")}) {
+            c.chiediComputer = [nome](QWidget *) { return nome; };
+            QTest::mouseClick(c.cmdBrowse, Qt::LeftButton);
+            QVERIFY(avviso().startsWith(QStringLiteral("Cannot write the list of computers")));
+        }
+        QCOMPARE(c.txtserver->count(), 2);
+        QCOMPARE(c.ListaServer(), (QList<QByteArray>{listaserver::record(u"pc-a"), listaserver::record(u"pc-b")}));
+        scegli(c.txtserver, 0);
+        QTest::mouseClick(c.cmdDel, Qt::LeftButton);
+        QVERIFY(avviso().startsWith(QStringLiteral("Cannot write the list of computers")));
+        QCOMPARE(c.txtserver->count(), 1);
+        QCOMPARE(c.txtserver->item(0), QStringLiteral("pc-b"));
+        QCOMPARE(c.ListaServer(), QList<QByteArray>{listaserver::record(u"pc-b")});
     }
 
     void portaOccupata()
