@@ -1,5 +1,6 @@
 #include "opponents/AutoGioco.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 using namespace orvento;
@@ -31,6 +32,19 @@ private slots:
             somma += t[9].toInt();
         }
         QCOMPARE(somma, 120);
+    }
+
+    // The trace of `briscola-selfplay 300 --seed 11 --trace` is pinned: any
+    // change to the shuffle, the computer's choices, the turn order or the
+    // draws changes it. (The hash is of the trace lines, each ended by a
+    // line feed, as the tool prints them.)
+    void tracciaFissata()
+    {
+        Casuale rnd(11);
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        for (int i = 1; i <= 300; ++i)
+            autoGioca(rnd, i, [&](const QString &r) { md5.addData((r + QLatin1Char('\n')).toUtf8()); });
+        QCOMPARE(md5.result().toHex(), QByteArray("7c5445b3ad75775a60a1b96b85e2211b"));
     }
 
     void stessoSemeStessaPartita()

@@ -228,10 +228,14 @@ void MDIContainer::apriLobby(int voce, const QString &nome)
         if (sessione == m_sessione)
             apriTavolo(sessione);
     };
-    // No modem: the choice screen goes back to its first choices.
+    // No modem: the choice screen goes back to its first choices. Queued: the
+    // probe may fail inside the very click that chose the entry, whose label
+    // Back deletes.
     auto nessunModem = [this] {
-        if (m_frmmain)
-            m_frmmain->lblquit_Click();
+        QTimer::singleShot(0, this, [this] {
+            if (m_frmmain)
+                m_frmmain->lblquit_Click();
+        });
     };
     QWidget *w = nullptr;
     switch (voce) {

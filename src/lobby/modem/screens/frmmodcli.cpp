@@ -156,7 +156,8 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
             rete->Interrompi();
             if (nessunModem)
                 nessunModem();
-            close();
+            // Not from inside the show or the click that started the probe.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
         co_return;
     }

@@ -87,7 +87,8 @@ QCoro::Task<> frmmodser::Form_Activate()
             rete->Interrompi();
             if (nessunModem)
                 nessunModem();
-            close();
+            // Not from inside the show or the click that started the probe.
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
         // Otherwise the link was stopped: there is no call to go on with.
         co_return;

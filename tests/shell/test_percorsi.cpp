@@ -1,0 +1,218 @@
+// Paths that cross screens, played as a new user would: a lobby tried, then
+// another choice. Each final choice must start from a clean session, so
+// nothing an abandoned lobby opened (a modem probe, a listening port, a
+// connect that keeps retrying) reaches the next game.
+
+#include "base/Orologio.h"
+#include "game/screens/briscola.h"
+#include "link/modem/Dialoghi.h"
+#include "link/modem/TrasportoModem.h"
+#include "link/tcp/TrasportoLan.h"
+#include "opponents/Sessione.h"
+#include "opponents/screens/frmscore.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/MDIContainer.h"
+#include "shell/screens/frmmain.h"
+#include "support/TestoRisultati.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace orvento;
+
+namespace {
+quint16 portaLibera()
+{
+    QTcpServer prova;
+    prova.listen(QHostAddress::LocalHost, 0);
+    return prova.serverPort();
+}
+
+// Message boxes that answer at once and remember what they said.
+class DialoghiProva : public Dialoghi {
+public:
+    QStringList avvisi;
+    void avviso(const QString &t) override { avvisi += t; }
+    bool domanda(const QString &) override { return true; }
+    QString chiediTesto(const QString &, const QString &) override { return {}; }
+};
+} // namespace
+
+class TestPercorsi : public QObject {
+    Q_OBJECT
+
+    MDIContainer *finestra = nullptr;
+    DialoghiProva dialoghi;
+    quint16 porta = 0;
+    int fini = 0;
+
+    frmmain *scelta()
+    {
+        if (!finestra->sceltaSeAperta()) {
+            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
+            spy.wait(5000);
+        }
+        return finestra->sceltaSeAperta();
+    }
+    void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // A whole game against the computer, clicking the first hand card each
+    // turn, to the score screen.
+    frmscore *giocaControComputer()
+    {
+        clicca(scelta()->lblscelta(0));
+        if (!QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco(); }, 5000))
+            return nullptr;
+        briscola *t = finestra->tavoloSeAperto();
+        for (int i = 0; i < 100000 && !finestra->punteggioSeAperto(); ++i) {
+            if (!t->occupato && (t->giocata[2] != 0 || t->turno)) {
+                for (int s = 0; s < 3; ++s)
+                    if (Carta c = t->stato().mano(Posto::Locale, s)) {
+                        clicca(t->carta(c));
+                        break;
+                    }
+            }
+            QTest::qWait(1);
+        }
+        return finestra->punteggioSeAperto();
+    }
+
+    void partitaCompleta()
+    {
+        frmscore *s = giocaControComputer();
+        QVERIFY(s);
+        QTRY_VERIFY(s->LBLdat(4) && s->LBLdat(4)->isVisible());
+        QCOMPARE(s->LBLdat(3)->text().toInt() + s->LBLdat(4)->text().toInt(), 120);
+        QCOMPARE(s->nomeSinistra(), QStringLiteral("Ada"));
+        QCOMPARE(s->nomeDestra(), QStringLiteral("Computer"));
+        QVERIFY(!finestra->sessione()->rete());
+        QCOMPARE(fini, 0); // no lost-link ending on the way
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registraCaratteri();
+        Orologio::setVelocita(2000.0);
+        Dialoghi::imposta(&dialoghi);
+        MDIContainer::fineProcesso = [this] { ++fini; };
+        MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
+        briscola::avviso = [](QWidget *, const QString &testo) { qWarning("lost: %s", qPrintable(testo)); };
+        // The lobbies' links: a modem probe that finds nothing, TCP on the
+        // loopback.
+        MDIContainer::nuovoTrasporto = [this](int tipo) -> Trasporto * {
+            if (tipo == 2) {
+                auto *m = new TrasportoModem;
+                m->setDispositivi({QStringLiteral("/dev/does-not-exist")});
+                return m;
+            }
+            auto *l = new TrasportoLan;
+            l->setPorta(porta);
+            l->setIndirizzoAscolto(QHostAddress::LocalHost);
+            return l;
+        };
+    }
+    void cleanupTestCase()
+    {
+        Dialoghi::imposta(nullptr);
+        MDIContainer::nuovoTrasporto = nullptr;
+        briscola::avviso = nullptr;
+    }
+
+    void init()
+    {
+        fini = 0;
+        dialoghi.avvisi.clear();
+        porta = portaLibera();
+        finestra = new MDIContainer;
+        finestra->show();
+    }
+    void cleanup()
+    {
+        delete finestra;
+        finestra = nullptr;
+        QTest::qWait(5); // the ended links go
+    }
+
+    // "Start a game via modem." on a machine without a modem: one notice,
+    // the first level again, and then a game against the computer plays to
+    // its score screen.
+    void computerDopoModemAssente()
+    {
+        frmmain *s = scelta();
+        clicca(s->lblscelta(2));
+        clicca(s->lblscelta(5));
+        QTRY_COMPARE(dialoghi.avvisi.size(), 1);
+        QTRY_VERIFY(!finestra->lobbySeAperta(5));
+        QCOMPARE(s->livello(), 0);
+        QCOMPARE(s->lblquit->text(), QStringLiteral("Quit"));
+        partitaCompleta();
+    }
+
+    // The LAN host lobby left with Back: it listens until the next choice,
+    // which closes it and frees the port; the computer game is untouched.
+    void computerDopoHostLanLasciato()
+    {
+        frmmain *s = scelta();
+        clicca(s->lblscelta(1));
+        clicca(s->lblscelta(3));
+        QTRY_VERIFY(finestra->lobbySeAperta(3));
+        QTcpServer prova;
+        QTRY_VERIFY(!prova.listen(QHostAddress::LocalHost, porta)); // the lobby listens
+        clicca(s->lblquit); // Back
+        QCOMPARE(s->livello(), 0);
+        QVERIFY(finestra->lobbySeAperta(3)); // Back leaves the lobby as it is
+        partitaCompleta();
+        QVERIFY(!finestra->lobbySeAperta(3));
+        QVERIFY(prova.listen(QHostAddress::LocalHost, porta));
+    }
+
+    // The LAN guest lobby left with Back while its connect keeps retrying:
+    // the computer game runs without it.
+    void computerDopoOspiteLanLasciato()
+    {
+        frmmain *s = scelta();
+        clicca(s->lblscelta(1));
+        clicca(s->lblscelta(4));
+        QTRY_VERIFY(finestra->lobbySeAperta(4));
+        Sessione *vecchia = finestra->sessione();
+        QVERIFY(vecchia && vecchia->rete());
+        // Connect to a port nobody listens on: it keeps retrying.
+        auto tentativo = vecchia->rete()->Connetti(QStringLiteral("127.0.0.1"));
+        clicca(s->lblquit);
+        partitaCompleta();
+        QVERIFY(!finestra->lobbySeAperta(4));
+        QCOMPARE(QCoro::waitFor(std::move(tentativo)), Esito::Rotto);
+    }
+
+    // Back and the same entry again: a fresh lobby that works, without a
+    // restart.
+    void stessoHostDiNuovo()
+    {
+        frmmain *s = scelta();
+        clicca(s->lblscelta(1));
+        clicca(s->lblscelta(3));
+        QTRY_VERIFY(finestra->lobbySeAperta(3));
+        QPointer<QWidget> prima = finestra->lobbySeAperta(3);
+        clicca(s->lblquit);
+        clicca(s->lblscelta(1));
+        clicca(s->lblscelta(3));
+        QTRY_VERIFY(!prima);
+        QWidget *lobby = finestra->lobbySeAperta(3);
+        QVERIFY(lobby);
+
+        TrasportoLan ospite;
+        ospite.setPorta(porta);
+        QCOMPARE(QCoro::waitFor(prova::connetti(ospite, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(QCoro::waitFor(prova::invia(ospite, QStringLiteral("Gina"))), QStringLiteral("Gina"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(ospite, -1)), QStringLiteral("Ada"));
+        auto *play = lobby->findChild<QPushButton *>(QStringLiteral("cmdPlay"));
+        QTRY_VERIFY(play && play->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPercorsi)
+#include "test_percorsi.moc"
