@@ -16,7 +16,8 @@ namespace {
 // the file really has: the same bytes SDL would have read of it.
 QByteArray conLunghezzeVere(QByteArray dati)
 {
-    qsizetype pos = 12; // "RIFF", its size, "WAVE"
+    // "RIFF", its size, "WAVE"; SDL also takes a file that starts at "WAVE".
+    qsizetype pos = dati.startsWith("WAVE") ? 4 : 12;
     while (pos + 8 <= dati.size()) {
         const auto b = [&](qsizetype i) { return quint32(quint8(dati[i])); };
         const quint32 dichiarata = b(pos + 4) | b(pos + 5) << 8 | b(pos + 6) << 16 | b(pos + 7) << 24;
