@@ -1,5 +1,5 @@
 #include "media/Audio.h"
-#include "media/Media.h"
+#include "media/screens/Media.h"
 #include "media/Mci.h"
 #include "media/Midi.h"
 

@@ -4,7 +4,7 @@
 #include "base/Numeri.h"
 #include "base/Orologio.h"
 #include "base/Schermi.h"
-#include "media/Media.h"
+#include "media/screens/Media.h"
 #include "game/screens/briscola.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/screens/FinestraRete.h"
