@@ -33,7 +33,7 @@ QString riga(const QString &chi, const briscola &t)
                           .arg(t.sessione()->puntiGiocatore)
                           .arg(t.sessione()->puntiAvversario);
     for (int p = 1; p <= 40; ++p)
-        s += QLatin1Char(' ') + QString::number(t.ordine[p]);
+        s += QLatin1Char(' ') + QString::number(t.ordine()[p]);
     return s;
 }
 

@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(t->geometry(), QRect(0, 0, 795, 595));
         QCOMPARE(t->cx, 397.5f);
         QCOMPARE(t->Mazzo()->pos(), QPoint(638, 243));
-        QCOMPARE(t->carta(t->ordine[1])->pos(), QPoint(568, 243));
+        QCOMPARE(t->carta(t->ordine()[1])->pos(), QPoint(568, 243));
         for (int s = 0; s < 3; ++s)
             QCOMPARE(t->carta(t->stato().mano(Posto::Locale, s))->pos(), QPoint(263 + 85 * s, 378));
         QCOMPARE(t->dorso(0)->pos(), QPoint(263, 108));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(t->lblmenu()->pos(), QPoint(10, 10));
         QCOMPARE(t->carta(1)->toolTip(), QStringLiteral("11 points"));
         QCOMPARE(t->score(0)->text(), QString());
-        QCOMPARE(t->pesca, 4);
+        QCOMPARE(t->pesca(), 4);
         QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), t->Mazzo()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(t->Mazzo(), &tip);
         QCOMPARE(QToolTip::text(), QStringLiteral(" 33 cards"));
@@ -282,7 +282,7 @@ private slots:
         // NEW GAME: a fresh deal; the second game's points only.
         clicca(s->Command1);
         QTRY_VERIFY_WITH_TIMEOUT(!finestra->punteggioSeAperto() && t->inGioco(), 5000);
-        QCOMPARE(t->pesca, 4);
+        QCOMPARE(t->pesca(), 4);
         QCOMPARE(t->score(0)->text(), QString());
         frmscore *s2 = giocaFinoAllaFine(t);
         QTRY_VERIFY(s2->LBLdat(4) && s2->LBLdat(4)->isVisible());

@@ -104,11 +104,11 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_dorso[i]->hide();
     }
     m_mazzo = new Dorso(this);
-    m_mazzo->toolTipDinamico = [this] { return toolTipMazzo(pesca); };
-    m_mazzo->setToolTip(toolTipMazzo(pesca));
+    m_mazzo->toolTipDinamico = [this] { return toolTipMazzo(pesca()); };
+    m_mazzo->setToolTip(toolTipMazzo(pesca()));
     connect(m_mazzo, &Dorso::cliccato, this, [this] {
         m_text4->hide();
-        m_mazzo->setToolTip(toolTipMazzo(pesca));
+        m_mazzo->setToolTip(toolTipMazzo(pesca()));
     });
     m_image1 = new Dorso(this);
     m_image2 = new Dorso(this);
@@ -372,9 +372,7 @@ QWidget *briscola::cartaInMano(int slot) const
 // turn markers beside the briscola and the title line.
 void briscola::distribuite(const Partita &partita)
 {
-    ordine = partita.ordine();
-    pesca = partita.pesca();
-    const Carta cartaBriscola = ordine[kPosBriscola];
+    const Carta cartaBriscola = partita.briscola();
     muovi(m_carta[cartaBriscola], cx + 170, cy - kCartaH / 2.0);
     for (int i = 1; i <= 3; ++i) {
         const double sinistra = (cx - 220) + 85.0 * i;
@@ -411,7 +409,6 @@ void briscola::distribuite(const Partita &partita)
     }
 
     m_carta[cartaBriscola]->abilitata = false;
-    semeBriscola = partita.semeBriscola();
     // The side that received the deck leads: on this table, the guest.
     turno = !m_sessione->avversario().mazzoQui();
 }
@@ -505,9 +502,9 @@ QCoro::Task<> briscola::raccolta(bool)
 void briscola::pescate(const Pescata &p, const Partita &partita)
 {
     occupato = true;
-    pesca = partita.pesca();
-    const Carta cartaBriscola = ordine[kPosBriscola];
-    if (pesca == 21) {
+    const Ordine &ordine = partita.ordine();
+    const Carta cartaBriscola = partita.briscola();
+    if (partita.pesca() == 21) {
         m_carta[cartaBriscola]->abilitata = true;
         m_mazzo->hide();
         if (p.locale == kPosBriscola)

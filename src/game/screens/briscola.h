@@ -110,11 +110,14 @@ public:
     QLabel *Text4() const { return m_text4; }
     QMenu *partita() const { return m_menu; }
 
-    // Game state, as shown.
-    Ordine ordine{};
+    // The game's deck, draw counter and briscola suit, read from the runner.
+    const Ordine &ordine() const { return stato().ordine(); }
+    int pesca() const { return stato().pesca(); }
+    int semeBriscola() const { return stato().semeBriscola(); }
+
+    // The view's own state: the trick cards shown, who led, the click lock,
+    // where the opponent played from and the slot the local card left.
     std::array<Carta, 3> giocata{};
-    int pesca = 0;
-    int semeBriscola = 0;
     bool turno = false;
     bool verso = false;
     bool occupato = true;
