@@ -1,6 +1,6 @@
 #include "lobby/lan/ListaServer.h"
 #include "lobby/PostoRecord.h"
-#include "../UtenteComune.h"
+#include "support/UtenteComune.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "lobby/modem/Rubrica.h"
 #include "lobby/PostoRecord.h"
-#include "../UtenteComune.h"
+#include "support/UtenteComune.h"
 
 #include <QDir>
 #include <QFile>
