@@ -8,7 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <coroutine>
+#include <utility>
 
 namespace orvento {
 
@@ -53,6 +55,14 @@ bool TrasportoLan::collegato() const
 void TrasportoLan::chiudi()
 {
     m_server->close();
+    lasciaSocket();
+}
+
+// Drops the connection and whatever it brought that was not taken.
+void TrasportoLan::lasciaSocket()
+{
+    m_arrivati.clear();
+    m_ecoPartito = -1.0;
     if (m_socket) {
         QTcpSocket *vecchio = m_socket;
         m_socket = nullptr;
@@ -66,12 +76,17 @@ void TrasportoLan::chiudi()
 void TrasportoLan::usaSocket(QTcpSocket *socket)
 {
     m_socket = socket;
-    // Messages are tiny and each waits for its echo: send them at once.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // The system's small-packet delay stays on: in the lock-step exchange it
+    // costs nothing (each message waits for the echo of the one before, which
+    // acknowledges it), and it keeps a message from leaving before the echo
+    // sent just before it has been acknowledged by the peer's system.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 0);
+    // The socket itself never holds more than a message and a byte: the rest
+    // waits in the system until leggi() has taken what is there.
+    socket->setReadBufferSize(kMassimoMessaggio + 1);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         if (socket != m_socket)
             return;
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         Connesso = true;
         cambiato();
     });
@@ -80,7 +95,14 @@ void TrasportoLan::usaSocket(QTcpSocket *socket)
             Inviato = true;
         cambiato();
     });
-    connect(socket, &QTcpSocket::readyRead, this, &TrasportoLan::cambiato);
+    // Read at once, also when no operation waits, so that nothing piles up
+    // unseen in the socket.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        if (socket != m_socket)
+            return;
+        leggi();
+        cambiato();
+    });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         if (socket == m_socket) {
             mostraStato(QStringLiteral("Disconnected"));
@@ -106,10 +128,7 @@ void TrasportoLan::accetta()
     }
     if (!nuovo)
         return;
-    if (m_socket) {
-        m_socket->abort();
-        m_socket->deleteLater();
-    }
+    lasciaSocket();
     nuovo->setParent(this);
     usaSocket(nuovo);
     Connesso = true;
@@ -178,6 +197,31 @@ QCoro::Task<Esito> TrasportoLan::connetti(QString nome)
     }
 }
 
+void TrasportoLan::leggi()
+{
+    if (!m_socket)
+        return;
+    m_arrivati += m_socket->readAll();
+    if (m_arrivati.size() <= kMassimoMessaggio)
+        return;
+    // No copy of the game sends this much unasked: the peer is broken or
+    // hostile. The link ends as if it had dropped, so a lobby says so and
+    // the game ends with its lost-link message at its next send or receive.
+    setPerche(QStringLiteral("the other side sent more than %1 bytes at once").arg(kMassimoMessaggio));
+    mostraStato(QStringLiteral("Disconnected: the other side sent too much data"));
+    lasciaSocket();
+    emit caduta();
+    cambiato();
+}
+
+QByteArray TrasportoLan::prendi(qsizetype n)
+{
+    const qsizetype quanti = std::min(n, m_arrivati.size());
+    QByteArray presi = m_arrivati.first(quanti);
+    m_arrivati.remove(0, quanti);
+    return presi;
+}
+
 QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza)
 {
     const quint64 turno = m_interruzioni;
@@ -186,13 +230,25 @@ QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza)
         co_return Risposta{Esito::Rotto, {}};
     if (dati.isEmpty())
         co_return Risposta{Esito::Fatto, {}};
+    // Right after an echo, the pause: the peer reads that echo alone.
+    for (;;) {
+        const double resto = m_ecoPartito < 0
+            ? 0.0 : m_ecoPartito + kPausaDopoEco - Orologio::secondi();
+        if (turno != m_interruzioni || !collegato())
+            co_return Risposta{Esito::Rotto, {}};
+        if (resto <= 0)
+            break;
+        co_await attendiCambio(resto);
+    }
+    m_ecoPartito = -1.0;
     if (m_socket->write(dati) != dati.size())
         co_return Risposta{Esito::Rotto, {}};
     QByteArray eco;
     for (;;) {
-        // Bytes already received are taken even when the peer has closed.
-        if (m_socket)
-            eco += m_socket->read(dati.size() - eco.size());
+        // Only the echo's own bytes: whatever follows it is the peer's next
+        // message. Bytes already received are taken even when the peer has
+        // closed.
+        eco += prendi(dati.size() - eco.size());
         if (eco.size() == dati.size())
             co_return Risposta{Esito::Fatto, decodificaLan(eco)};
         if (turno != m_interruzioni || !collegato())
@@ -206,8 +262,7 @@ QCoro::Task<Risposta> TrasportoLan::ricevi(Scadenza scadenza)
     const quint64 turno = m_interruzioni;
     QByteArray dati;
     for (;;) {
-        if (m_socket)
-            dati = m_socket->readAll();
+        dati = std::exchange(m_arrivati, QByteArray());
         if (!dati.isEmpty())
             break;
         if (turno != m_interruzioni || !collegato())
@@ -229,6 +284,7 @@ QCoro::Task<Risposta> TrasportoLan::ricevi(Scadenza scadenza)
     if (!m_socket)
         co_return Risposta{Esito::Rotto, {}};
     Inviato = true;
+    m_ecoPartito = Orologio::secondi();
     co_return Risposta{Esito::Fatto, decodificaLan(dati)};
 }
 

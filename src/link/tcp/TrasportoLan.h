@@ -11,6 +11,17 @@
 // together is an echo followed at once by the peer's next message; a send
 // therefore takes exactly as many bytes as it sent as its echo and leaves the
 // rest for the next receive.
+//
+// A peer that reads the wire the same way, everything in one read, must never
+// find our echo and our next message in that read. So the small-packet delay
+// of the system stays on (a message is held until the peer's system has
+// acknowledged the echo), and a send that follows a receive also waits until
+// kPausaDopoEco has passed since the echo left: a peer that reads up to
+// 100 ms after the echo arrived still reads it alone.
+//
+// Whatever the peer sends, memory stays bounded: the socket is read as soon
+// as data arrives, into a buffer that holds what no operation has taken yet,
+// and more than kMassimoMessaggio there breaks the link.
 
 #include "base/Campanello.h"
 #include "link/Rete.h"
@@ -30,6 +41,14 @@ class TrasportoLan : public Trasporto {
     Q_OBJECT
 public:
     static constexpr quint16 kPortaPredefinita = 1001;
+    // The longest message the game sends is a name, at most 32767 characters
+    // (one byte each on the wire) where it is typed: an echo followed by the
+    // next message fits. More bytes waiting than this come from no copy of
+    // the game, and the link counts as broken.
+    static constexpr qsizetype kMassimoMessaggio = 64 * 1024;
+    // Paced seconds between an echo leaving and the next message this side
+    // sends (more than the 100 ms a peer may take to read the echo).
+    static constexpr double kPausaDopoEco = 0.2;
 
     explicit TrasportoLan(QObject *parent = nullptr);
     ~TrasportoLan() override;
@@ -57,9 +76,10 @@ public:
     QCoro::Task<Esito> connetti(QString nome) override;
     // Sends a text and waits, without limit, for its echo (whatever the
     // time-out): Fatto with the echo, or Rotto. An empty text sends nothing.
+    // Right after a receive it first lets kPausaDopoEco pass.
     QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) override;
-    // Waits for a message and echoes it: Fatto with the message, Scaduto or
-    // Rotto.
+    // Waits for a message and echoes it: Fatto with the message (everything
+    // received and not yet taken), Scaduto or Rotto.
     QCoro::Task<Risposta> ricevi(Scadenza scadenza) override;
     // Drops the connection or the listen; every wait in progress ends Rotto,
     // and so does every later send or receive until a new connection.
@@ -78,14 +98,25 @@ private:
     bool collegato() const;
     void mostraStato(const QString &testo);
     void chiudi();
+    void lasciaSocket();
     void usaSocket(QTcpSocket *socket);
     void accetta();
+    // Moves what the socket holds into m_arrivati; breaks the link when more
+    // is waiting than any message holds.
+    void leggi();
+    // Takes up to n bytes from the front of m_arrivati.
+    QByteArray prendi(qsizetype n);
 
     QTcpServer *m_server;
     QPointer<QTcpSocket> m_socket;
     quint16 m_porta;
     QHostAddress m_indirizzo{QHostAddress::Any};
     QString m_erroreAscolto; // why the listen failed, as the socket layer says it
+    // Received on this connection and not yet taken by a send or a receive.
+    QByteArray m_arrivati;
+    // Paced time the last echo left this side; negative once a send has
+    // followed it.
+    double m_ecoPartito = -1.0;
     // Counts interruptions: a wait that sees it change has been interrupted.
     quint64 m_interruzioni = 0;
     Campanello m_campanello; // every change rings it; each wait resumes exactly once

@@ -3,11 +3,16 @@
 #include "link/Rete.h"
 #include "link/tcp/TrasportoLan.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QCoro/QCoroTask>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace orvento;
 
@@ -60,6 +65,47 @@ struct Coppia {
             && aspetta(std::move(ascolto)) == risultato::CONNESSO;
     }
 };
+
+// A peer that speaks raw bytes, listening on the loopback; our transport
+// connects to it as the guest.
+struct PariGrezzo {
+    QTcpServer server;
+    TrasportoLan nostro;
+    std::unique_ptr<QTcpSocket> pari;
+
+    bool collega()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        nostro.setPorta(server.serverPort());
+        if (aspetta(nostro.connetti(QStringLiteral("127.0.0.1"))) != Esito::Fatto)
+            return false;
+        if (!server.hasPendingConnections() && !server.waitForNewConnection(2000))
+            return false;
+        pari.reset(server.nextPendingConnection());
+        return pari != nullptr;
+    }
+};
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unknown.
+qint64 statoKB(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefisso = QByteArray(campo) + ':';
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(prefisso))
+            return r.mid(prefisso.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts the peak resident size (VmHWM) again from the current one.
+bool azzeraPicco()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
 
 } // namespace
 
@@ -126,6 +172,112 @@ private slots:
         pari->flush();
         QTest::qWait(50);
         QCOMPARE(aspetta(prova::ricevi(ospite, -1)), QStringLiteral(" 1 2"));
+    }
+
+    // What arrives while nothing waits stays for the next operation and is
+    // taken once: the echo of a send, however it is cut, and then the peer's
+    // next message, however it is cut.
+    void datiSenzaAttesa_data()
+    {
+        QTest::addColumn<QByteArrayList>("pezzi");
+        QTest::newRow("insieme") << QByteArrayList{"GinaHost"};
+        QTest::newRow("eco a pezzi") << QByteArrayList{"Gi", "na", "Host"};
+        QTest::newRow("messaggio a pezzi") << QByteArrayList{"GinaHo", "s", "t"};
+    }
+    void datiSenzaAttesa()
+    {
+        QFETCH(QByteArrayList, pezzi);
+        PariGrezzo p;
+        QVERIFY(p.collega());
+        auto invio = prova::invia(p.nostro, QStringLiteral("Gina"));
+        QCOMPARE(leggiAlmeno(*p.pari, 4), QByteArray("Gina"));
+        for (const QByteArray &pezzo : pezzi) {
+            p.pari->write(pezzo);
+            p.pari->flush();
+            QTest::qWait(20); // each piece in a read of its own
+        }
+        QCOMPARE(aspetta(std::move(invio)), QStringLiteral("Gina"));
+        QCOMPARE(aspetta(prova::ricevi(p.nostro, -1)), QStringLiteral("Host"));
+        QCOMPARE(leggiAlmeno(*p.pari, 4), QByteArray("Host"));
+        // Nothing is left over to be taken twice.
+        QCOMPARE(aspetta(prova::ricevi(p.nostro, 1)), risultato::TIMEOUT);
+    }
+
+    // Memory stays bounded whatever the peer sends after the lobby: two
+    // names of the longest kind fit, one byte more than a message breaks
+    // the link, and so does a flood, whether or not a receive waits for it.
+    // BRISCOLA_INONDAZIONE_MB makes the flood larger for a run by hand.
+    void troppiDati_data()
+    {
+        QTest::addColumn<qint64>("byte");
+        QTest::addColumn<bool>("inAttesa");
+        QTest::addColumn<bool>("rotto");
+        const qint64 mb = qEnvironmentVariableIntValue("BRISCOLA_INONDAZIONE_MB") > 0
+            ? qEnvironmentVariableIntValue("BRISCOLA_INONDAZIONE_MB") : 100;
+        QTest::newRow("due nomi lunghi") << qint64(2 * 32767) << false << false;
+        QTest::newRow("un byte di troppo") << qint64(TrasportoLan::kMassimoMessaggio + 1) << false << true;
+        QTest::newRow("inondazione in attesa") << mb * 1024 * 1024 << true << true;
+        QTest::newRow("inondazione senza attesa") << mb * 1024 * 1024 << false << true;
+    }
+    void troppiDati()
+    {
+        QFETCH(qint64, byte);
+        QFETCH(bool, inAttesa);
+        QFETCH(bool, rotto);
+        PariGrezzo p;
+        QVERIFY(p.collega());
+        QSignalSpy caduta(&p.nostro, &Trasporto::caduta);
+        // The lobby's first exchange, then the flood.
+        auto invio = prova::invia(p.nostro, QStringLiteral("Gina"));
+        QCOMPARE(leggiAlmeno(*p.pari, 4), QByteArray("Gina"));
+        p.pari->write("Gina");
+        QCOMPARE(aspetta(std::move(invio)), QStringLiteral("Gina"));
+
+        const bool piccoAzzerato = azzeraPicco();
+        const qint64 rssPrima = statoKB("VmRSS");
+        const qint64 piccoPrima = statoKB("VmHWM");
+        std::optional<QCoro::Task<Risposta>> ricezione;
+        if (inAttesa)
+            ricezione.emplace(p.nostro.ricevi(Scadenza(-1)));
+
+        // The peer writes in blocks, never holding more than a few itself.
+        const QByteArray blocco(64 * 1024, 'x');
+        qint64 scritti = 0;
+        auto scrivi = [&] {
+            while (scritti < byte && p.pari->state() == QAbstractSocket::ConnectedState
+                   && p.pari->bytesToWrite() < 4 * blocco.size()) {
+                const qint64 n = std::min<qint64>(blocco.size(), byte - scritti);
+                if (p.pari->write(blocco.constData(), n) != n)
+                    return;
+                scritti += n;
+            }
+        };
+        QElapsedTimer durata;
+        durata.start();
+        connect(p.pari.get(), &QTcpSocket::bytesWritten, p.pari.get(), scrivi);
+        scrivi();
+        if (rotto) {
+            QTRY_VERIFY_WITH_TIMEOUT(p.pari->state() != QAbstractSocket::ConnectedState, 30000);
+            QCOMPARE(caduta.size(), 1);
+            if (ricezione)
+                QCOMPARE(aspetta(std::move(*ricezione)).esito, Esito::Rotto);
+            QCOMPARE(aspetta(p.nostro.ricevi(Scadenza(0))).esito, Esito::Rotto);
+            QCOMPARE(aspetta(p.nostro.invia(QStringLiteral(" 1"), Scadenza(-1))).esito, Esito::Rotto);
+        } else {
+            QTRY_VERIFY(p.pari->bytesToWrite() == 0 && scritti == byte);
+            QTest::qWait(50);
+            const Risposta r = aspetta(p.nostro.ricevi(Scadenza(-1)));
+            QVERIFY(r.ok());
+            QCOMPARE(r.testo.size(), byte);
+            QCOMPARE(caduta.size(), 0);
+        }
+        const qint64 picco = statoKB("VmHWM");
+        qInfo("peer wrote %lld bytes in %lld ms; resident %lld kB before, peak %lld kB after "
+              "(peak before %lld kB%s)", scritti, durata.elapsed(), rssPrima, picco, piccoPrima,
+              piccoAzzerato ? "" : ", could not be reset");
+        if (rssPrima > 0 && picco > 0)
+            QVERIFY2(picco - std::max(rssPrima, piccoPrima) < 8 * 1024,
+                     qPrintable(QStringLiteral("peak grew by %1 kB").arg(picco - std::max(rssPrima, piccoPrima))));
     }
 
     void peerChiudeDaBreak()
