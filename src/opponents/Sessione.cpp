@@ -1,6 +1,5 @@
 #include "Sessione.h"
 
-#include "AvversarioComputer.h"
 #include "AvversarioRemoto.h"
 
 namespace orvento {
@@ -33,11 +32,13 @@ void Sessione::setNomeAvversario(const QString &nome)
 Avversario &Sessione::avversario()
 {
     if (!m_avversario) {
-        if (ruolo == Ruolo::Computer)
-            m_avversario = std::make_unique<AvversarioComputer>();
-        else
+        if (ruolo == Ruolo::Computer) {
+            m_avversario = nuovoComputer(m_livello);
+            m_livelloSeduto = m_livello;
+        } else {
             m_avversario = std::make_unique<AvversarioRemoto>(m_rete, ruolo == Ruolo::Ospite,
                                                               nomeAvversario());
+        }
     }
     return *m_avversario;
 }
@@ -45,6 +46,15 @@ Avversario &Sessione::avversario()
 void Sessione::setAvversario(std::unique_ptr<Avversario> avversario)
 {
     m_avversario = std::move(avversario);
+    m_livelloSeduto.reset();
+}
+
+void Sessione::nuovaPartita()
+{
+    if (m_livelloSeduto && *m_livelloSeduto != m_livello) {
+        m_avversario.reset();
+        m_livelloSeduto.reset();
+    }
 }
 
 void Sessione::termina()

@@ -5,6 +5,7 @@
 // makes a new one; ending it drops whatever its lobby opened (a listening
 // socket, a serial port, a connection), so nothing of it reaches the next game.
 
+#include "Livelli.h"
 #include "game/Avversario.h"
 #include "link/Rete.h"
 
@@ -13,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orvento {
 
@@ -52,8 +54,20 @@ public:
     // The opponent's seat, made on first use: the computer, or the remote
     // player over the link.
     Avversario &avversario();
-    // Replaces the opponent's seat (a stronger computer, a test's seat).
+    // Replaces the opponent's seat (a test's seat); the level chosen in the
+    // Game menu no longer changes it.
     void setAvversario(std::unique_ptr<Avversario> avversario);
+
+    // The computer's level against the computer (classic until chosen). It
+    // can be chosen at any time; it takes effect at the next deal, so the
+    // game on the table ends with the seat it started with. It lives with
+    // the session only: nothing is written to disk.
+    Livello livello() const { return m_livello; }
+    void setLivello(Livello livello) { m_livello = livello; }
+    // A game is about to be dealt: if another level has been chosen since
+    // the computer's seat was made, the next `avversario()` makes a new seat
+    // of that level.
+    void nuovaPartita();
 
     // Ends the session: the link stops at once (every wait on it ends) and is
     // freed once those waits have returned. Safe to call more than once.
@@ -63,6 +77,8 @@ public:
 private:
     QPointer<Rete> m_rete;
     std::unique_ptr<Avversario> m_avversario;
+    Livello m_livello = Livello::Classico;
+    std::optional<Livello> m_livelloSeduto; // of the computer's seat the session made
     bool m_terminata = false;
 };
 

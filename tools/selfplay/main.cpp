@@ -1,16 +1,22 @@
 // briscola-selfplay: whole games of the computer against itself on the real
 // game state, as a tool (how does the computer fare, how fast is the core) and
-// as a test (every game must obey the rules).
+// as a test (every game must obey the rules). `--a` and `--b` set the level
+// of each seat; with either of them the tool also counts wins, draws and
+// losses and times every decision.
 
 #include "base/Casuale.h"
 #include "game/Mazzo.h"
 #include "opponents/AutoGioco.h"
+#include "opponents/Confronto.h"
+#include "opponents/Livelli.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace orvento;
 
@@ -30,10 +36,33 @@ int main(int argc, char *argv[])
     const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("print every game"));
     const QCommandLineOption shuffleOpt(QStringLiteral("shuffle-only"),
                                         QStringLiteral("only shuffle N decks (a baseline for benchmarks)"));
+    const QCommandLineOption aOpt(QStringLiteral("a"),
+                                  QStringLiteral("level of seat A: classic (default) or strong"),
+                                  QStringLiteral("LEVEL"));
+    const QCommandLineOption bOpt(QStringLiteral("b"),
+                                  QStringLiteral("level of seat B, who shuffles and leads first: "
+                                                 "classic (default) or strong"),
+                                  QStringLiteral("LEVEL"));
     parser.addOption(seedOpt);
     parser.addOption(shuffleOpt);
     parser.addOption(traceOpt);
+    parser.addOption(aOpt);
+    parser.addOption(bOpt);
     parser.process(app);
+
+    const bool confronto = parser.isSet(aOpt) || parser.isSet(bOpt);
+    Livello livelli[2] = {Livello::Classico, Livello::Classico};
+    for (const auto &[opzione, lato] : {std::pair{&aOpt, 0}, std::pair{&bOpt, 1}}) {
+        if (!parser.isSet(*opzione))
+            continue;
+        const std::optional<Livello> l = livelloDaNome(parser.value(*opzione));
+        if (!l) {
+            std::fprintf(stderr, "briscola-selfplay: --%s takes classic or strong\n",
+                         lato == 0 ? "a" : "b");
+            return 2;
+        }
+        livelli[lato] = *l;
+    }
 
     long long partite = 1000;
     if (!parser.positionalArguments().isEmpty()) {
@@ -45,6 +74,7 @@ int main(int argc, char *argv[])
         }
     }
     Casuale rnd = Casuale::dallOrologio();
+    std::optional<qulonglong> semeFisso;
     if (parser.isSet(seedOpt)) {
         bool ok = false;
         const qulonglong seme = parser.value(seedOpt).toULongLong(&ok);
@@ -53,6 +83,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         rnd = Casuale(seme);
+        semeFisso = seme;
     }
     const bool traccia = parser.isSet(traceOpt);
 
@@ -74,11 +105,42 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The seats of a match. A classic seat draws from the shared generator,
+    // as both seats do without --a and --b, so classic against classic plays
+    // the same games either way. A strong seat has a generator of its own,
+    // from the seed when there is one.
+    std::vector<double> tempi[2];
+    std::unique_ptr<Casuale> propri[2];
+    std::unique_ptr<Avversario> seduti[2];
+    std::unique_ptr<Cronometrato> cronometrati[2];
+    if (confronto) {
+        for (int lato = 0; lato < 2; ++lato) {
+            Casuale *r = &rnd;
+            if (livelli[lato] == Livello::Forte) {
+                propri[lato] = std::make_unique<Casuale>(
+                    semeFisso ? Casuale(*semeFisso ^ (lato == 0 ? 0xA5A5A5A5ULL : 0x5A5A5A5AULL))
+                              : Casuale::dallOrologio());
+                r = propri[lato].get();
+            }
+            seduti[lato] = nuovoComputer(livelli[lato], r);
+            cronometrati[lato] = std::make_unique<Cronometrato>(*seduti[lato], tempi[lato]);
+        }
+    }
+
     long long totA = 0, totB = 0, irregolari = 0;
+    long long vinteA = 0, patte = 0, vinteB = 0;
     QElapsedTimer tempo;
     tempo.start();
     for (long long i = 1; i <= partite; ++i) {
-        const EsitoAutoGioco e = autoGioca(rnd, int(i), scrivi);
+        const EsitoAutoGioco e = confronto
+            ? autoGioca(*cronometrati[0], *cronometrati[1], rnd, int(i), scrivi)
+            : autoGioca(rnd, int(i), scrivi);
+        if (e.puntiA > e.puntiB)
+            ++vinteA;
+        else if (e.puntiA == e.puntiB)
+            ++patte;
+        else
+            ++vinteB;
         totA += e.puntiA;
         totB += e.puntiB;
         if (!e.regolare) {
@@ -96,6 +158,26 @@ int main(int argc, char *argv[])
                .arg(totA / n, 0, 'f', 2)
                .arg(totB / n, 0, 'f', 2);
     out << QStringLiteral("all totals 120: %1\n").arg(irregolari == 0 ? "yes" : "no");
+    if (confronto) {
+        out << QStringLiteral("seat A %1, seat B %2\n").arg(nomeLivello(livelli[0]), nomeLivello(livelli[1]));
+        out << QStringLiteral("A wins %1, draws %2, A loses %3\n").arg(vinteA).arg(patte).arg(vinteB);
+        // Each seat's share of the games that were not 60-60 draws.
+        const long long decise = vinteA + vinteB;
+        for (const auto &[lato, vinte] : {std::pair{'A', vinteA}, std::pair{'B', vinteB}}) {
+            const Intervallo iv = intervallo95(vinte, decise);
+            out << QStringLiteral("%1 wins %2% of the games not drawn (95% interval %3% to %4%)\n")
+                       .arg(lato)
+                       .arg(decise > 0 ? 100.0 * vinte / decise : 0.0, 0, 'f', 1)
+                       .arg(100.0 * iv.basso, 0, 'f', 1)
+                       .arg(100.0 * iv.alto, 0, 'f', 1);
+        }
+        for (int lato = 0; lato < 2; ++lato)
+            out << QStringLiteral("time per decision %1: median %2 ms, worst %3 ms (%4 decisions)\n")
+                       .arg(lato == 0 ? 'A' : 'B')
+                       .arg(mediana(tempi[lato]), 0, 'f', 3)
+                       .arg(massimo(tempi[lato]), 0, 'f', 3)
+                       .arg(tempi[lato].size());
+    }
     out.flush();
     return irregolari == 0 ? 0 : 1;
 }

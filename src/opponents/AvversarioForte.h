@@ -1,0 +1,37 @@
+#pragma once
+// The strong computer at the table. Like the designed computer it shuffles on
+// its own side and never touches a link; it chooses its cards with the search
+// of `sceltaForte`, on the view the turn runner gives it and nothing else.
+
+#include "Forte.h"
+#include "base/Casuale.h"
+#include "game/Avversario.h"
+
+#include <optional>
+
+namespace orvento {
+
+class AvversarioForte : public Avversario {
+public:
+    // With a generator, every choice draws from it and is made within the
+    // call (self-play, tests: a seed repeats a run). Without, each choice
+    // draws from a generator seeded from the clock and the search runs on
+    // the thread pool: the caller's event loop goes on while it thinks.
+    explicit AvversarioForte(Casuale *rnd = nullptr, ParametriForte parametri = {})
+        : m_rnd(rnd), m_parametri(parametri)
+    {
+    }
+
+    QString nome() const override { return QStringLiteral("Computer"); }
+    bool mazzoQui() const override { return true; }
+    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
+    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
+    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
+    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
+
+private:
+    Casuale *m_rnd;
+    ParametriForte m_parametri;
+};
+
+} // namespace orvento

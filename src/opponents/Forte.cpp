@@ -1,0 +1,442 @@
+#include "Forte.h"
+
+#include "game/Carte.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace orvento {
+
+namespace {
+
+// A set of cards: bit n for card n (1..40).
+using Maschera = std::uint64_t;
+constexpr Maschera bit(int c) { return Maschera(1) << c; }
+constexpr Maschera kMazzoIntero = ((Maschera(1) << (kCarte + 1)) - 1) & ~Maschera(1);
+
+// The game's trick rule for one briscola suit, asked of `verifica` once for
+// every pair of cards, and the points of every card.
+struct Regole {
+    // primoPrende[a][c]: the card led, a, keeps the trick against the answer c.
+    std::array<std::array<bool, kCarte + 1>, kCarte + 1> primoPrende{};
+    std::array<int, kCarte + 1> punti{}; // 0 for "no card", unlike `Punti`
+    // What spending a card costs a hand, for the order in which moves are
+    // tried and for the quick rule player: its points first, a briscola more
+    // than any plain card, and between equals the weaker card is cheaper.
+    std::array<int, kCarte + 1> costo{};
+    int semeBriscola = 0;
+};
+
+const Regole &regole(int semeBriscola)
+{
+    static const std::array<Regole, 5> tutte = [] {
+        std::array<Regole, 5> t{};
+        for (int b = 0; b <= 4; ++b) {
+            Regole &r = t[b];
+            r.semeBriscola = b;
+            for (int a = 1; a <= kCarte; ++a) {
+                r.punti[a] = Punti(std::uint8_t(a));
+                r.costo[a] = 10 * r.punti[a] + rango(a) + (seme(a) == b ? 100 + 5 * r.punti[a] : 0);
+                for (int c = 1; c <= kCarte; ++c)
+                    // The leader in the local seat with `turno` true: the
+                    // judgement's `turno` says whether the leader kept it.
+                    r.primoPrende[a][c] = verifica(Carta(a), Carta(c), b, true).turno;
+            }
+        }
+        return t;
+    }();
+    return tutte[std::clamp(semeBriscola, 0, 4)];
+}
+
+// One deal of the cards this side cannot see: the opponent's hand and the
+// order of the deck. With it the rest of the game is known.
+struct Mondo {
+    const Regole *r = nullptr;
+    // The cards drawn after trick k (k = 1..16) by this side and by the other;
+    // the deck's positions are fixed per seat, so who takes a trick does not
+    // change them.
+    std::array<Carta, 17> pescaMia{};
+    std::array<Carta, 17> pescaSua{};
+    Carta ultima = 0;   // the last covered card: the winner of trick 17 takes it
+    Carta briscola = 0; // the face-up briscola: the loser of trick 17 takes it
+};
+
+// A position of the game in one deal. Seat 0 is this side, seat 1 the other.
+struct Nodo {
+    std::array<Maschera, 2> mano{};
+    Carta tavolo = 0; // the card led in this trick, 0 before the lead
+    int presa = 1;    // the trick being played, 1..20; 21 once the game is over
+    int primo = 0;    // who leads this trick
+};
+
+int chiGioca(const Nodo &n) { return n.tavolo ? 1 - n.primo : n.primo; }
+
+// Plays card c for whoever is to play. When it closes the trick: the
+// judgement, the points (returned, for this side only) and the draws.
+int gioca(const Mondo &m, Nodo &n, Carta c)
+{
+    const int chi = chiGioca(n);
+    n.mano[chi] &= ~bit(c);
+    if (!n.tavolo) {
+        n.tavolo = c;
+        return 0;
+    }
+    const int prende = m.r->primoPrende[n.tavolo][c] ? n.primo : 1 - n.primo;
+    const int punti = m.r->punti[n.tavolo] + m.r->punti[c];
+    if (n.presa <= 16) {
+        n.mano[0] |= bit(m.pescaMia[n.presa]);
+        n.mano[1] |= bit(m.pescaSua[n.presa]);
+    } else if (n.presa == 17) {
+        n.mano[prende] |= bit(m.ultima);
+        n.mano[1 - prende] |= bit(m.briscola);
+    }
+    ++n.presa;
+    n.primo = prende;
+    n.tavolo = 0;
+    return prende == 0 ? punti : 0;
+}
+
+int carte(Maschera m, Carta *out)
+{
+    int k = 0;
+    while (m) {
+        out[k++] = Carta(std::countr_zero(m));
+        m &= m - 1;
+    }
+    return k;
+}
+
+// The quick rule player that plays each sampled deal on before the search
+// reaches the end of the game. It looks at its own hand and the card led.
+Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo)
+{
+    Carta c[3];
+    const int k = carte(mano, c);
+    auto piuEconomica = [&](auto ammessa) {
+        Carta scelta = 0;
+        for (int i = 0; i < k; ++i)
+            if (ammessa(c[i]) && (!scelta || r.costo[c[i]] < r.costo[scelta]))
+                scelta = c[i];
+        return scelta;
+    };
+    const auto tutte = [](Carta) { return true; };
+    if (!tavolo)
+        return piuEconomica(tutte);
+
+    const int b = r.semeBriscola;
+    const int pt = r.punti[tavolo];
+    if (seme(tavolo) != b) {
+        // Take in suit with the card worth most: its points come home too.
+        Carta inSeme = 0;
+        for (int i = 0; i < k; ++i)
+            if (seme(c[i]) == seme(tavolo) && !r.primoPrende[tavolo][c[i]] &&
+                (!inSeme || r.punti[c[i]] > r.punti[inSeme]))
+                inSeme = c[i];
+        if (inSeme)
+            return inSeme;
+        // A three or an ace is worth the cheapest briscola.
+        if (pt >= 10)
+            if (const Carta t = piuEconomica([&](Carta x) { return seme(x) == b; }))
+                return t;
+    } else if (pt >= 10) {
+        if (const Carta t = piuEconomica([&](Carta x) { return !r.primoPrende[tavolo][x]; }))
+            return t;
+    }
+    return piuEconomica(tutte);
+}
+
+// Plays the deal to its end with the quick rule player on both sides; the
+// points this side takes.
+int giocaFinoAllaFine(const Mondo &m, Nodo n, std::int64_t &nodi)
+{
+    int punti = 0;
+    while (n.presa <= 20) {
+        const int chi = chiGioca(n);
+        const Carta c = sceltaRapida(*m.r, n.mano[chi], n.tavolo);
+        if (!c)
+            break; // a hand ran dry: the deal did not add up
+        punti += gioca(m, n, c);
+        ++nodi;
+    }
+    return punti;
+}
+
+// Both sides play their best on a deal where every card is known: alpha-beta
+// over the cards left, this side maximising the points it takes from here on.
+class Risolutore {
+public:
+    explicit Risolutore(const Mondo &m) : m_m(m) {}
+
+    int cerca(const Nodo &n, int alfa, int beta)
+    {
+        if (n.presa > 20)
+            return 0;
+        ++nodi;
+        const int chi = chiGioca(n);
+        Carta mosse[3];
+        const int k = ordina(n, chi, mosse);
+        if (k == 0)
+            return 0;
+        if (chi == 0) {
+            int meglio = -1;
+            for (int i = 0; i < k; ++i) {
+                const int v = dopo(n, mosse[i], alfa, beta);
+                if (v > meglio) {
+                    meglio = v;
+                    alfa = std::max(alfa, v);
+                    if (alfa >= beta)
+                        break;
+                }
+            }
+            return meglio;
+        }
+        int meglio = 1000;
+        for (int i = 0; i < k; ++i) {
+            const int v = dopo(n, mosse[i], alfa, beta);
+            if (v < meglio) {
+                meglio = v;
+                beta = std::min(beta, v);
+                if (alfa >= beta)
+                    break;
+            }
+        }
+        return meglio;
+    }
+
+    // The exact value of playing c now.
+    int valore(const Nodo &n, Carta c) { return dopo(n, c, -1, 1000); }
+
+    std::int64_t nodi = 0;
+
+private:
+    int dopo(const Nodo &n, Carta c, int alfa, int beta)
+    {
+        Nodo f = n;
+        const int g = gioca(m_m, f, c);
+        return g + cerca(f, alfa - g, beta - g);
+    }
+
+    // The moves in the order most likely to be best for the player: a leader
+    // tries its cheap cards first; an answer first tries taking the most
+    // points, then giving away the fewest.
+    int ordina(const Nodo &n, int chi, Carta *mosse) const
+    {
+        const Regole &r = *m_m.r;
+        const int k = carte(n.mano[chi], mosse);
+        int chiave[3];
+        for (int i = 0; i < k; ++i) {
+            const Carta c = mosse[i];
+            if (!n.tavolo) {
+                chiave[i] = -r.costo[c];
+            } else {
+                const int pt = r.punti[n.tavolo] + r.punti[c];
+                chiave[i] = (r.primoPrende[n.tavolo][c] ? -pt : pt) * 1000 - r.costo[c];
+            }
+        }
+        for (int i = 1; i < k; ++i)
+            for (int j = i; j > 0 && chiave[j] > chiave[j - 1]; --j) {
+                std::swap(chiave[j], chiave[j - 1]);
+                std::swap(mosse[j], mosse[j - 1]);
+            }
+        return k;
+    }
+
+    const Mondo &m_m;
+};
+
+// What the view tells: the own hand, the cards not yet seen, how they split
+// between the opponent's hand and the deck. False when the view does not add
+// up (then no deal can be sampled from it).
+struct Vista {
+    Maschera mia = 0;
+    Maschera ignote = 0;
+    int sue = 0;     // cards in the opponent's hand
+    int coperte = 0; // covered cards in the deck
+    int presa = 1;
+    Carta tavolo = 0;
+    Carta briscola = 0;
+    const Regole *r = nullptr;
+};
+
+bool leggi(const Situazione &s, Vista &v)
+{
+    Maschera viste = 0;
+    auto vedi = [&viste](int c) {
+        if (!cartaValida(c) || (viste & bit(c)))
+            return false;
+        viste |= bit(c);
+        return true;
+    };
+    int mie = 0;
+    for (const Carta c : s.mano)
+        if (c != 0) {
+            if (!vedi(c))
+                return false;
+            v.mia |= bit(c);
+            ++mie;
+        }
+    for (const Carta c : s.uscite)
+        if (!vedi(c))
+            return false;
+    if (s.tavolo != 0 && !vedi(s.tavolo))
+        return false;
+    if (s.briscolaScoperta != 0 && !vedi(s.briscolaScoperta))
+        return false;
+    if (s.semeBriscola < 1 || s.semeBriscola > 4 || mie == 0 || s.presa < 1 || s.presa > 20)
+        return false;
+
+    v.presa = s.presa;
+    v.tavolo = s.tavolo;
+    v.briscola = s.briscolaScoperta;
+    v.ignote = kMazzoIntero & ~viste;
+    v.sue = s.tavolo ? mie - 1 : mie;
+    v.coperte = s.carteDaPescare - (s.briscolaScoperta ? 1 : 0);
+    v.r = &regole(s.semeBriscola);
+    // The deck of trick t still holds both sides' draws after tricks t..16
+    // and the last covered card; the face-up briscola lies there until the
+    // draw after trick 17.
+    const int attese = v.presa <= 17 ? 2 * (17 - v.presa) + 1 : 0;
+    return v.coperte == attese && (v.briscola != 0) == (v.presa <= 17) &&
+           std::popcount(v.ignote) == v.sue + v.coperte;
+}
+
+// Deals the unseen cards at random: the opponent's hand, the last covered
+// card, then the draws of both sides. Every deal consistent with the view has
+// the same chance.
+Mondo campiona(const Vista &v, Casuale &rnd, Nodo &radice)
+{
+    Carta ignote[kCarte];
+    const int n = carte(v.ignote, ignote);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(ignote[i], ignote[rnd.intero(i + 1)]);
+
+    Mondo m;
+    m.r = v.r;
+    m.briscola = v.briscola;
+    int k = 0;
+    radice = Nodo{};
+    radice.mano[0] = v.mia;
+    for (int i = 0; i < v.sue; ++i)
+        radice.mano[1] |= bit(ignote[k++]);
+    if (v.presa <= 17)
+        m.ultima = ignote[k++];
+    for (int t = v.presa; t <= 16; ++t) {
+        m.pescaMia[t] = ignote[k++];
+        m.pescaSua[t] = ignote[k++];
+    }
+    radice.tavolo = v.tavolo;
+    radice.presa = v.presa;
+    radice.primo = v.tavolo ? 1 : 0;
+    return m;
+}
+
+int slotDi(const Situazione &s, Carta c)
+{
+    for (int i = 0; i < 3; ++i)
+        if (s.mano[i] == c)
+            return i;
+    return -1;
+}
+
+int primoSlotPieno(const Situazione &s)
+{
+    for (int i = 0; i < 3; ++i)
+        if (s.mano[i] != 0)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+std::optional<EsitoFinale> risolviFinale(const Situazione &s)
+{
+    Vista v;
+    if (!leggi(s, v) || v.coperte != 0)
+        return std::nullopt;
+    Casuale nessunCaso(0); // nothing is left to chance: one deal only
+    Nodo radice;
+    const Mondo m = campiona(v, nessunCaso, radice);
+    Risolutore ris(m);
+    Carta mosse[3];
+    const int k = carte(v.mia, mosse);
+    EsitoFinale esito;
+    for (int i = 0; i < k; ++i) {
+        const int punti = ris.valore(radice, mosse[i]);
+        if (esito.slot < 0 || punti > esito.punti ||
+            (punti == esito.punti && v.r->costo[mosse[i]] < v.r->costo[s.mano[esito.slot]])) {
+            esito.slot = slotDi(s, mosse[i]);
+            esito.punti = punti;
+        }
+    }
+    return esito;
+}
+
+int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, StatisticheForte *statistiche)
+{
+    StatisticheForte st;
+    Vista v;
+    if (!leggi(s, v)) {
+        // A view that does not add up cannot be sampled: play by the quick
+        // rule on the own hand.
+        Maschera mano = 0;
+        for (const Carta c : s.mano)
+            if (cartaValida(c))
+                mano |= bit(c);
+        const Carta c = sceltaRapida(regole(s.semeBriscola), mano, cartaValida(s.tavolo) ? s.tavolo : 0);
+        const int slot = slotDi(s, c);
+        return slot >= 0 ? slot : primoSlotPieno(s);
+    }
+
+    Carta mosse[3];
+    const int k = carte(v.mia, mosse);
+    if (k == 1)
+        return slotDi(s, mosse[0]);
+
+    if (v.coperte == 0) {
+        const std::optional<EsitoFinale> finale = risolviFinale(s);
+        if (statistiche)
+            *statistiche = {0, 1};
+        return finale ? finale->slot : primoSlotPieno(s);
+    }
+
+    // The worth of a game ending with these points: a win is worth more
+    // than its margin.
+    const auto utilita = [&](int punti) {
+        const int totale = s.puntiPropri + punti;
+        return double(totale) + (totale > 60 ? p.premioVittoria : totale == 60 ? p.premioVittoria / 2.0 : 0.0);
+    };
+
+    std::array<double, 3> somma{};
+    const bool esatto = 21 - v.presa <= p.preseEsatte;
+    const int mondi = esatto ? p.mondiEsatti : p.mondiVeloci;
+    for (int w = 0; w < mondi && st.nodi < p.tettoNodi; ++w) {
+        Nodo radice;
+        const Mondo m = campiona(v, rnd, radice);
+        ++st.mondi;
+        if (esatto) {
+            Risolutore ris(m);
+            for (int i = 0; i < k; ++i)
+                somma[i] += utilita(ris.valore(radice, mosse[i]));
+            st.nodi += ris.nodi;
+        } else {
+            for (int i = 0; i < k; ++i) {
+                Nodo n = radice;
+                const int g = gioca(m, n, mosse[i]);
+                somma[i] += utilita(g + giocaFinoAllaFine(m, n, st.nodi));
+            }
+        }
+    }
+
+    // The best average; between equals, the cheaper card.
+    int scelta = 0;
+    for (int i = 1; i < k; ++i)
+        if (somma[i] > somma[scelta] + 1e-9 ||
+            (somma[i] > somma[scelta] - 1e-9 && v.r->costo[mosse[i]] < v.r->costo[mosse[scelta]]))
+            scelta = i;
+    if (statistiche)
+        *statistiche = st;
+    return slotDi(s, mosse[scelta]);
+}
+
+} // namespace orvento
