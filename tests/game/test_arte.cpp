@@ -34,6 +34,69 @@ QImage sulVerde(const QImage& immagine)
     return fondo;
 }
 
+// Ink on a face: anything clearly darker or more coloured than the white
+// paper (the suit colours and the outlines all have a channel below 60).
+bool inchiostro(QRgb c)
+{
+    return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) < 160;
+}
+
+// The face turned round, so the bottom-right corner comes to the top left.
+QImage capovolta(const QImage& faccia)
+{
+    return faccia.mirrored(true, true);
+}
+
+// Whether the corner number in the top-left of `faccia` has a bar under it:
+// below the digit's rows, after at most two blank rows, ink under the digit's
+// middle at most two rows thick, whose run along its first row is nearly as
+// wide as the digit and centred under it. `scala` is 1 or 2. The scan keeps to the
+// index's column and stays off the card's rounded edge.
+bool barraSottoIndice(const QImage& faccia, int scala)
+{
+    const int x0 = 2 * scala, x1 = 13 * scala, y0 = 3 * scala, y1 = 20 * scala;
+    auto rigaVuota = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (inchiostro(faccia.pixel(x, y)))
+                return false;
+        return true;
+    };
+    int y = y0;
+    while (y < y1 && rigaVuota(y))
+        ++y;
+    const int cima = y;
+    int sinistra = x1, destra = x0 - 1;
+    for (; y < y1 && !rigaVuota(y); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (inchiostro(faccia.pixel(x, y))) {
+                sinistra = qMin(sinistra, x);
+                destra = qMax(destra, x);
+            }
+    if (cima >= y1 || y >= y1)
+        return false;
+    const int fondoCifra = y;
+    while (y < y1 && rigaVuota(y))
+        ++y;
+    if (y >= y1 || y - fondoCifra > 2 * scala)
+        return false;
+    const int barra = y;
+    const int mezzo = (sinistra + destra) / 2;
+    int spessore = 0;
+    while (y < y1 && inchiostro(faccia.pixel(mezzo, y))) {
+        ++spessore;
+        ++y;
+    }
+    if (spessore == 0 || spessore > 2 * scala)
+        return false;
+    int a = mezzo, b = mezzo;
+    while (a > x0 && inchiostro(faccia.pixel(a - 1, barra)))
+        --a;
+    while (b + 1 < x1 && inchiostro(faccia.pixel(b + 1, barra)))
+        ++b;
+    const int larghezzaCifra = destra - sinistra + 1;
+    return b - a + 1 >= larghezzaCifra - 2 * scala && qAbs((a + b) - (sinistra + destra)) <= 2 * scala;
+}
+
 } // namespace
 
 class TestArte : public QObject {
@@ -97,6 +160,77 @@ private slots:
                 viste.append(confronto);
             }
         }
+    }
+
+    // A 6 and a 9 are the same digit turned round, and one corner number is
+    // always upside down: the 6s and 9s carry a bar under both corner
+    // numbers, and no other rank has one (so the scan finds the bar, not some
+    // other drawing near the corner).
+    void barraSeiNove_data()
+    {
+        QTest::addColumn<int>("carta");
+        QTest::addColumn<int>("scala");
+        for (int scala : {1, 2})
+            for (int n = 1; n <= 40; ++n)
+                if ((n - 1) % 10 + 1 >= 2)
+                    QTest::addRow("carta%02d@%dx", n, scala) << n << scala;
+    }
+
+    void barraSeiNove()
+    {
+        QFETCH(int, carta);
+        QFETCH(int, scala);
+        const QString percorso = scala == 1 ? percorsoCarta(carta) : conDoppio(percorsoCarta(carta));
+        const QImage faccia = QImage(percorso).convertToFormat(QImage::Format_RGB32);
+        const int rango = (carta - 1) % 10 + 1;
+        const bool attesa = rango == 6 || rango == 9;
+        QCOMPARE(barraSottoIndice(faccia, scala), attesa);
+        QCOMPARE(barraSottoIndice(capovolta(faccia), scala), attesa);
+    }
+
+    // The king's robe keeps clear of the upside-down "10" in the bottom-right
+    // corner: around that number, one card pixel out on every side, the face
+    // is the top-left corner turned round (number and paper), with no ink of
+    // the figure in it.
+    void indiceReLibero_data()
+    {
+        QTest::addColumn<int>("carta");
+        QTest::addColumn<int>("scala");
+        for (int scala : {1, 2})
+            for (int n : {10, 20, 30, 40})
+                QTest::addRow("carta%02d@%dx", n, scala) << n << scala;
+    }
+
+    void indiceReLibero()
+    {
+        QFETCH(int, carta);
+        QFETCH(int, scala);
+        const QString percorso = scala == 1 ? percorsoCarta(carta) : conDoppio(percorsoCarta(carta));
+        const QImage faccia = QImage(percorso).convertToFormat(QImage::Format_RGB32);
+        const QImage girata = capovolta(faccia);
+
+        // The top-left number's box, found from its ink; the crown starts far
+        // below this area.
+        QRect indice;
+        for (int y = 3 * scala; y < 20 * scala; ++y)
+            for (int x = 2 * scala; x < 20 * scala; ++x)
+                if (inchiostro(faccia.pixel(x, y)))
+                    indice |= QRect(x, y, 1, 1);
+        QVERIFY(indice.height() >= 5 * scala && indice.height() <= 10 * scala);
+        QVERIFY(indice.width() >= 6 * scala);
+
+        // The same box around the turned-round number, one card pixel wider.
+        const QRect intorno = indice.adjusted(-scala, -scala, scala, scala);
+        int diverse = 0;
+        for (int y = intorno.top(); y <= intorno.bottom(); ++y)
+            for (int x = intorno.left(); x <= intorno.right(); ++x) {
+                const QRgb a = faccia.pixel(x, y);
+                const QRgb b = girata.pixel(x, y);
+                if (qAbs(qRed(a) - qRed(b)) > 48 || qAbs(qGreen(a) - qGreen(b)) > 48
+                    || qAbs(qBlue(a) - qBlue(b)) > 48)
+                    ++diverse;
+            }
+        QCOMPARE(diverse, 0);
     }
 
     // The back uses at most 16 colours and sits on the table green too.

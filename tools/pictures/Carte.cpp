@@ -260,9 +260,12 @@ QList<Posto> postiLunghi(int rango)
     }
     const int righe = rango >= 6 ? 3 : 2;
     const qreal lunghezza = righe == 3 ? 28 : 42;
+    // The six's columns stand two pixels further in, so the top-left baton's
+    // leaves keep clear of the bar under the corner number.
+    const qreal rientro = rango == 6 ? 2 : 0;
     for (int r = 0; r < righe; ++r) {
         const qreal y = righe == 3 ? 27 + 28 * r : 33 + 44 * r;
-        posti << Posto{17, y, lunghezza, -14} << Posto{51, y, lunghezza, 14};
+        posti << Posto{17 + rientro, y, lunghezza, -14} << Posto{51 - rientro, y, lunghezza, 14};
     }
     if (rango % 2 == 1)
         posti << Posto{34, 55, 86, 0};
@@ -283,6 +286,20 @@ void numeriAngolo(QPainter& p, int rango, int seme)
     const QString testo = QString::number(rango);
     const QPainterPath percorso = testoPercorso(testo, carattere, QPointF(0, 0));
     const QRectF r = percorso.boundingRect();
+    // Centred in a 9-pixel column so "10" and "7" sit alike.
+    const QPointF spostamento(7.5 - r.center().x(), 4.5 - r.top());
+    // A 6 and a 9 are the same figure turned round, and one of the two corner
+    // numbers is always upside down: both carry a bar under the digit, so the
+    // bar's side says which way up the number is read. The bar lies on whole
+    // pixels, one clear row below the digit, so it stays crisp at 1x.
+    QRectF sottolineatura;
+    if (rango == 6 || rango == 9) {
+        const QRectF cifra = r.translated(spostamento);
+        const qreal sinistra = qRound(cifra.left());
+        const qreal destra = qRound(cifra.right());
+        const qreal alto = qCeil(cifra.bottom() + 0.5);
+        sottolineatura = QRectF(sinistra, alto, destra - sinistra, 1);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(coloreSeme(seme));
     for (int volta = 0; volta < 2; ++volta) {
@@ -291,8 +308,9 @@ void numeriAngolo(QPainter& p, int rango, int seme)
             p.translate(kLarghezzaCarta, kAltezzaCarta);
             p.rotate(180);
         }
-        // Centred in a 9-pixel column so "10" and "7" sit alike.
-        p.translate(7.5 - r.center().x(), 4.5 - r.top());
+        if (!sottolineatura.isNull())
+            p.drawRect(sottolineatura);
+        p.translate(spostamento);
         p.drawPath(percorso);
         p.restore();
     }

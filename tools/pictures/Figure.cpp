@@ -279,12 +279,14 @@ void re(QPainter& p, int seme)
         simboloInMano(p, seme, mano, 0, 58, seme == 3 ? 8 : 0);
 
     // A robe down to the floor, wide at the hem, with an ermine front and hem.
+    // The hem ends short of the bottom-right corner number (the upside-down
+    // "10", which reaches up to y 98 and in to x 55), with a clear gap.
     QPainterPath manto;
     manto.moveTo(26, 45);
     manto.lineTo(42, 45);
-    manto.cubicTo(48, 62, 54, 84, 56, 99);
-    manto.lineTo(12, 99);
-    manto.cubicTo(14, 84, 20, 62, 26, 45);
+    manto.cubicTo(47, 62, 51, 82, 52, 96);
+    manto.lineTo(16, 96);
+    manto.cubicTo(17, 82, 21, 62, 26, 45);
     manto.closeSubpath();
     p.setPen(penna());
     p.setBrush(stoffa(colore, 45, 99));
@@ -293,13 +295,13 @@ void re(QPainter& p, int seme)
     p.setClipPath(manto);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(31.5, 46, 5, 54));
-    p.drawRect(QRectF(0, 94, 68, 6));
+    p.drawRect(QRectF(31.5, 46, 5, 51));
+    p.drawRect(QRectF(0, 91, 68, 6));
     p.setBrush(QColor(30, 30, 30));
     for (int i = 0; i < 6; ++i)
-        p.drawEllipse(QPointF(i % 2 ? 33 : 35, 51 + 8 * i), 0.7, 1.1);
-    for (int x = 16; x <= 52; x += 6)
-        p.drawEllipse(QPointF(x, 96.8), 0.7, 1.1);
+        p.drawEllipse(QPointF(i % 2 ? 33 : 35, 51 + 7 * i), 0.7, 1.1);
+    for (int x = 19; x <= 49; x += 6)
+        p.drawEllipse(QPointF(x, 93.8), 0.7, 1.1);
     p.restore();
     p.setPen(penna());
     p.setBrush(Qt::NoBrush);
