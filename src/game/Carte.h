@@ -38,6 +38,9 @@ constexpr std::uint8_t Punti(std::uint8_t n) { return std::uint8_t(puntiDaResidu
 // The face picture texts: Tag "11" and tool-tip "11 points".
 QString tagPunti(int n);
 QString toolTipPunti(int n);
+// A card's name as a player says it, in the program's language: "Ace of
+// Coins", "Knight of Swords"; empty for a number that names no card.
+QString nomeCarta(int n);
 
 // The decision of one trick. `locale` is the card of this seat (giocata(1)),
 // `avversario` the opponent's (giocata(2)), `turno` true when this seat led.

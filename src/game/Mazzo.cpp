@@ -1,5 +1,7 @@
 #include "Mazzo.h"
 
+#include <QCoreApplication>
+
 #include "base/Numeri.h"
 
 namespace orvento {
@@ -49,9 +51,9 @@ Pescata pescata(int pesca, bool localeHaPreso)
 QString toolTipMazzo(int pesca)
 {
     if (pesca == 20)
-        return QStringLiteral("Last card");
+        return QCoreApplication::translate("Mazzo", "Last card");
     const int n = carteCoperte(pesca);
-    return testoNumero(n < 0 ? 0 : n) + QStringLiteral(" cards");
+    return QCoreApplication::translate("Mazzo", "%1 cards").arg(testoNumero(n < 0 ? 0 : n));
 }
 
 } // namespace orvento

@@ -307,7 +307,11 @@ private slots:
         // Info twice: shown in front, then hidden; a click on the deck hides it too.
         t->menu_about_Click();
         QVERIFY(t->Text4()->isVisible());
-        QVERIFY(t->Text4()->text().startsWith(QString(26, ' ') + "Zorvala ver " BRISCOLA_VERSIONE));
+        // Three lines, each centred by the label.
+        QCOMPARE(t->Text4()->text().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE), QStringLiteral("carte napoletane"),
+                              QString(20, QLatin1Char('-'))}));
+        QCOMPARE(t->Text4()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         t->menu_about_Click();
         QVERIFY(!t->Text4()->isVisible());
         t->menu_about_Click();

@@ -8,10 +8,12 @@
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -31,13 +33,35 @@ constexpr int kCartaH = 110;
 constexpr double kParcheggioX = 900, kParcheggioY = 500;
 constexpr double kParcheggioMarca = 1500;
 
+// The information panel: each line centred by the label (blanks around a
+// line would be trimmed on one side only and pull it off centre).
 QString testoInfo()
 {
-    return QString(26, QLatin1Char(' ')) + QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE) +
-           QString(25, QLatin1Char(' ')) + QStringLiteral("\r\n") +
-           QStringLiteral("   carte napoletane\r\n") + QString(20, QLatin1Char('-')) +
-           QStringLiteral("\r\n");
+    return QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE "\n") +
+           briscola::tr("carte napoletane") + QLatin1Char('\n') + QString(20, QLatin1Char('-'));
 }
+
+// The frame the keyboard draws around the hand card it points at.
+class CorniceFuoco : public QWidget {
+public:
+    explicit CorniceFuoco(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        resize(kCartaW + 8, kCartaH + 8);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kGiallo, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    }
+};
 
 void sfondoVerde(QLabel *l)
 {
@@ -60,11 +84,22 @@ Faccia::Faccia(int n, QWidget *parent) : QLabel(parent), numero(n)
     setFixedSize(kCartaW, kCartaH);
     Tag = tagPunti(n);
     setToolTip(toolTipPunti(n));
+    setAccessibleName(nomeCarta(n) + QStringLiteral(", ") + toolTipPunti(n));
 }
 
 void Faccia::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton)
+        m_premuta = true;
+}
+
+void Faccia::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    const bool sopra = m_premuta && rect().contains(e->position().toPoint());
+    m_premuta = false;
+    if (sopra)
         emit cliccata(numero);
 }
 
@@ -95,6 +130,8 @@ void Dorso::mousePressEvent(QMouseEvent *e)
 briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_media(std::move(media))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Game table"));
     m_sfondo = QPixmap(kLarghezza, kAltezza);
     m_sfondo.fill(kVerde);
 
@@ -120,7 +157,7 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_score[i]->setTextFormat(Qt::PlainText);
         m_score[i]->resize(33, 25); // 492 x 372 twips
     }
-    m_lblmenu = new QLabel(QStringLiteral("Menu"), this);
+    m_lblmenu = new QLabel(tr("Menu"), this);
     sfondoVerde(m_lblmenu);
     QFont fm(QStringLiteral("Arial Black"));
     fm.setPointSizeF(10.2);
@@ -153,6 +190,11 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_markOn[i]->setPixmap(on);
         m_markOff[i]->setPixmap(off);
     }
+    m_markOn[1]->setAccessibleName(tr("Your turn"));
+    m_markOff[1]->setAccessibleName(tr("Not your turn"));
+    m_markOn[0]->setAccessibleName(tr("Opponent's turn"));
+    m_markOff[0]->setAccessibleName(tr("Not the opponent's turn"));
+    m_cornice = new CorniceFuoco(this);
 
     // The information panel, in front of everything when shown.
     m_text4 = new QLabel(testoInfo(), this);
@@ -170,13 +212,15 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     m_text4->hide();
 
     // The Game menu, opened as a pop-up by the "Menu" label.
-    m_menu = new QMenu(QStringLiteral("&Game"), this);
-    m_menu->addAction(QStringLiteral("&Rules"), this, &briscola::istruzioni_Click);
+    m_menu = new QMenu(tr("&Game"), this);
+    m_menu->addAction(tr("&Rules"), this, &briscola::istruzioni_Click);
     m_menu->addSeparator();
-    QMenu *suoni = m_menu->addMenu(QStringLiteral("&Music"));
+    QMenu *suoni = m_menu->addMenu(tr("&Music"));
     m_canzoni = new QActionGroup(this);
-    m_canzoni->setExclusive(true);
-    const QStringList titoli = {QStringLiteral("None"),     QStringLiteral("Briscola"),
+    // One song at a time, shown with a check mark: an exclusive group would
+    // draw round radio bullets, so the exclusivity is kept by hand.
+    m_canzoni->setExclusive(false);
+    const QStringList titoli = {tr("None"),     QStringLiteral("Briscola"),
                                 QStringLiteral("Chill1"),   QStringLiteral("Cool1"),
                                 QStringLiteral("Amb_iant"), QStringLiteral("Gd_vibes"),
                                 QStringLiteral("Zorvala")};
@@ -189,13 +233,14 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
             if (m_media.canzoni_Click)
                 m_media.canzoni_Click(i);
             const int v = m_media.voceSpuntata ? m_media.voceSpuntata() : i;
-            if (v >= 0 && v < m_canzoni->actions().size())
-                m_canzoni->actions().at(v)->setChecked(true);
+            const QList<QAction *> voci = m_canzoni->actions();
+            for (int k = 0; k < voci.size(); ++k)
+                voci[k]->setChecked(k == v);
         });
     }
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("&Info"), this, &briscola::menu_about_Click);
-    m_menu->addAction(QStringLiteral("&Quit"), this, &briscola::esci_Click);
+    m_menu->addAction(tr("&Info"), this, &briscola::menu_about_Click);
+    m_menu->addAction(tr("&Quit"), this, &briscola::esci_Click);
 
     Form_Load();
 }
@@ -218,8 +263,9 @@ void briscola::Form_Load()
     if (m_media.carica)
         m_media.carica();
     const int v = m_media.voceSpuntata ? m_media.voceSpuntata() : 1;
-    if (v >= 0 && v < m_canzoni->actions().size())
-        m_canzoni->actions().at(v)->setChecked(true);
+    const QList<QAction *> voci = m_canzoni->actions();
+    for (int k = 0; k < voci.size(); ++k)
+        voci[k]->setChecked(k == v);
 }
 
 void briscola::muovi(QWidget *w, double x, double y)
@@ -254,7 +300,105 @@ bool briscola::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-void briscola::lblmenu_Click() { m_menu->popup(QCursor::pos()); }
+void briscola::lblmenu_Click() { apriMenu(QCursor::pos()); }
+
+void briscola::apriMenu(const QPoint &dove) { m_menu->popup(dove); }
+
+void briscola::keyPressEvent(QKeyEvent *e)
+{
+    const int tasto = e->key();
+    if (tasto == Qt::Key_F10 || (tasto == Qt::Key_M && (e->modifiers() & Qt::AltModifier))) {
+        apriMenu(m_lblmenu->mapToGlobal(QPoint(0, m_lblmenu->height())));
+        return;
+    }
+    if (tasto == Qt::Key_F1) {
+        istruzioni_Click();
+        return;
+    }
+    if (tasto >= Qt::Key_1 && tasto <= Qt::Key_3) {
+        m_tastiera = true;
+        m_fuocoMano = tasto - Qt::Key_1;
+        giocaSlot(m_fuocoMano);
+        aggiornaCornice();
+        return;
+    }
+    if (tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
+        // To the next slot that holds a card, wrapping round.
+        const int passo = tasto == Qt::Key_Left ? 2 : 1;
+        int slot = m_tastiera ? m_fuocoMano : (tasto == Qt::Key_Left ? 0 : 2);
+        for (int k = 0; k < 3; ++k) {
+            slot = (slot + passo) % 3;
+            if (stato().mano(Posto::Locale, slot))
+                break;
+        }
+        m_tastiera = true;
+        m_fuocoMano = slot;
+        aggiornaCornice();
+        return;
+    }
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) {
+        m_tastiera = true;
+        giocaSlot(m_fuocoMano);
+        aggiornaCornice();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// A key plays the card in this hand slot under the same guards as a click.
+void briscola::giocaSlot(int slot)
+{
+    if (slot < 0 || slot > 2)
+        return;
+    if (const Carta c = stato().mano(Posto::Locale, slot))
+        Carta_Click(c);
+}
+
+void briscola::aggiornaCornice()
+{
+    const Carta c = m_tastiera ? stato().mano(Posto::Locale, m_fuocoMano) : Carta(0);
+    // The card may have just left for the trick: the frame moves on to the
+    // next card in the hand.
+    if (m_tastiera && (!c || m_carta[c]->y() != int(std::floor(cy + 80 + 0.5)))) {
+        for (int k = 1; k <= 3; ++k) {
+            const int s = (m_fuocoMano + k) % 3;
+            const Carta altra = stato().mano(Posto::Locale, s);
+            if (altra && m_carta[altra]->y() == int(std::floor(cy + 80 + 0.5))) {
+                m_fuocoMano = s;
+                break;
+            }
+        }
+    }
+    const Carta scelta = m_tastiera ? stato().mano(Posto::Locale, m_fuocoMano) : Carta(0);
+    if (!scelta || m_carta[scelta]->y() != int(std::floor(cy + 80 + 0.5))) {
+        m_cornice->hide();
+        return;
+    }
+    m_cornice->move(m_carta[scelta]->pos() - QPoint(4, 4));
+    m_cornice->show();
+    m_cornice->raise();
+}
+
+// The names a screen reader gives the deck and the face-up briscola.
+void briscola::aggiornaNomi()
+{
+    const int p = pesca();
+    m_mazzo->setAccessibleName(p >= 21 ? QString() : tr("Deck: %1").arg(toolTipMazzo(p).trimmed()));
+    if (!m_gioco)
+        return;
+    const Carta b = stato().briscola();
+    if (b && p < 21)
+        m_carta[b]->setAccessibleName(tr("Briscola: %1").arg(nomeCarta(b)));
+    else if (b)
+        m_carta[b]->setAccessibleName(nomeCarta(b) + QStringLiteral(", ") + toolTipPunti(b));
+}
+
+void briscola::annuncia(const QString &testo)
+{
+    setAccessibleDescription(testo);
+    QAccessibleEvent evento(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evento);
+}
 
 void briscola::istruzioni_Click()
 {
@@ -318,6 +462,10 @@ QCoro::Task<> briscola::attiva()
     m_score[0]->clear();
     m_sessione->puntiAvversario = 0;
     m_score[1]->clear();
+    m_score[0]->setAccessibleName(tr("Your points: %1").arg(0));
+    m_score[1]->setAccessibleName(tr("%1's points: %2").arg(m_sessione->nomeAvversario()).arg(0));
+    m_cornice->hide();
+    setFocus(Qt::OtherFocusReason);
     for (int n = 1; n <= kCarte; ++n) {
         muovi(m_carta[n], kParcheggioX, kParcheggioY);
         m_carta[n]->show();
@@ -404,13 +552,17 @@ void briscola::distribuite(const Partita &partita)
         p.setFont(f);
         p.setPen(kGiallo);
         p.drawText(QRectF(cx - 80, 5, kLarghezza, 40), Qt::AlignLeft | Qt::AlignTop,
-                   m_sessione->NomeClient + QStringLiteral(" vs ") + m_sessione->NomeServer);
+                   tr("%1 vs %2").arg(m_sessione->NomeClient, m_sessione->NomeServer));
         update();
     }
 
     m_carta[cartaBriscola]->abilitata = false;
+    // No tool-tip while it takes no clicks: it tells of a card to play.
+    m_carta[cartaBriscola]->setToolTip(QString());
     // The side that received the deck leads: on this table, the guest.
     turno = !m_sessione->avversario().mazzoQui();
+    aggiornaNomi();
+    aggiornaCornice();
 }
 
 void briscola::aChiTocca(Posto chi)
@@ -418,10 +570,12 @@ void briscola::aChiTocca(Posto chi)
     if (chi == Posto::Locale) {
         m_markOn[1]->raise();
         m_markOff[0]->raise();
+        annuncia(tr("Your turn"));
     } else {
         m_markOn[0]->raise();
         m_markOff[1]->raise();
     }
+    aggiornaCornice();
 }
 
 QCoro::Task<std::optional<int>> briscola::prossimaCarta(const Situazione &)
@@ -450,6 +604,8 @@ void briscola::Carta_Click(int Index)
     if (slot < 0 || !f->abilitata)
         return;
     occupato = true; // no second card in the same turn
+    if (!m_tastiera)
+        m_fuocoMano = slot;
 
     giocata[1] = Carta(Index);
     vuotoX = f->x();
@@ -458,6 +614,7 @@ void briscola::Carta_Click(int Index)
     muovi(f, cx - 10, cy - 55);
     if (m_media.suonaCarta)
         m_media.suonaCarta();
+    aggiornaCornice();
     emit cartaScelta(slotDaSinistra(vuotoX, cx));
 }
 
@@ -472,6 +629,7 @@ void briscola::cartaGiocata(Posto chi, int slot, Carta carta)
     m_carta[carta]->raise();
     if (m_media.suonaCarta)
         m_media.suonaCarta();
+    annuncia(tr("%1 plays the %2").arg(m_sessione->nomeAvversario(), nomeCarta(carta)));
 }
 
 void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partita)
@@ -480,10 +638,16 @@ void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partit
     if (turno) {
         m_sessione->puntiGiocatore = std::int16_t(partita.punti(Posto::Locale));
         m_score[0]->setText(QString::number(m_sessione->puntiGiocatore));
+        annuncia(tr("You take the trick: %1 points").arg(esito.punti));
     } else {
         m_sessione->puntiAvversario = std::int16_t(partita.punti(Posto::Avversario));
         m_score[1]->setText(QString::number(m_sessione->puntiAvversario));
+        annuncia(tr("%1 takes the trick: %2 points").arg(m_sessione->nomeAvversario()).arg(esito.punti));
     }
+    m_score[0]->setAccessibleName(tr("Your points: %1").arg(m_sessione->puntiGiocatore));
+    m_score[1]->setAccessibleName(tr("%1's points: %2")
+                                      .arg(m_sessione->nomeAvversario())
+                                      .arg(m_sessione->puntiAvversario));
 }
 
 QCoro::Task<> briscola::pausa(double secondi)
@@ -506,6 +670,7 @@ void briscola::pescate(const Pescata &p, const Partita &partita)
     const Carta cartaBriscola = partita.briscola();
     if (partita.pesca() == 21) {
         m_carta[cartaBriscola]->abilitata = true;
+        m_carta[cartaBriscola]->setToolTip(toolTipPunti(cartaBriscola));
         m_mazzo->hide();
         if (p.locale == kPosBriscola)
             muovi(m_carta[cartaBriscola], vuotoX, vuotoY);
@@ -522,6 +687,8 @@ void briscola::pescate(const Pescata &p, const Partita &partita)
     }
     if (!turno)
         giocata[1] = 0;
+    aggiornaNomi();
+    aggiornaCornice();
 }
 
 QCoro::Task<> briscola::muovicarte()
@@ -554,7 +721,7 @@ QCoro::Task<> briscola::muovicarte()
 
 void briscola::linkPerso()
 {
-    const QString testo = m_sessione->nomeAvversario() + QStringLiteral(" no more on line.");
+    const QString testo = tr("%1 no more on line.").arg(m_sessione->nomeAvversario());
     if (avviso) {
         avviso(this, testo);
     } else {

@@ -43,7 +43,12 @@ public:
 signals:
     void cliccata(int numero);
 protected:
+    // A click is a press and a release on the same card: a player who
+    // pressed the wrong card can still slide off it.
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+private:
+    bool m_premuta = false;
 };
 
 // A card-back image (`dorso`, `Mazzo`, `Image1`, `Image2`); its Tag holds the
@@ -134,6 +139,14 @@ public:
     // the slide to the winner's pile.
     static constexpr double kPeriodoPasso = 0.0125;
 
+    // The hand slot the keyboard points at (Left/Right), shown by a frame
+    // around the card once a key has been used; -1 when there is none.
+    int fuocoMano() const { return m_tastiera ? m_fuocoMano : -1; }
+    QWidget *corniceFuoco() const { return m_cornice; }
+    // What the table last said to a screen reader (the opponent's card, who
+    // took the trick, whose turn it is).
+    QString annuncio() const { return accessibleDescription(); }
+
     // The Game menu's entries.
     void istruzioni_Click();
     void menu_about_Click();
@@ -148,6 +161,10 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    // The keyboard: 1, 2, 3 play the hand cards; Left/Right move the focus
+    // frame and Enter or Space play the framed card; F10 or Alt+M open the
+    // Game menu; F1 the rules.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QCoro::Task<> attiva();
@@ -167,6 +184,11 @@ private:
 
     void Form_Load();
     void linkPerso();
+    void giocaSlot(int slot);
+    void aggiornaCornice();
+    void aggiornaNomi();
+    void annuncia(const QString &testo);
+    void apriMenu(const QPoint &dove);
     void muovi(QWidget *w, double x, double y);
     QWidget *cartaInMano(int slot) const;
 
@@ -191,6 +213,9 @@ private:
     QLabel *m_lblmenu = nullptr;
     QLabel *m_text4 = nullptr;
     QMenu *m_menu = nullptr;
+    QWidget *m_cornice = nullptr;
+    int m_fuocoMano = 0;
+    bool m_tastiera = false;
     QActionGroup *m_canzoni = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Schermi.h"
 #include "opponents/Sessione.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace orvento {
@@ -40,16 +41,20 @@ frmscore::frmscore(QWidget *parent, std::shared_ptr<Sessione> sessione)
     setPalette(p);
 
     LBLtit = etichetta(this, QColor(255, 255, 192), QColor(192, 0, 0), sansSerif(18, true));
-    LBLtit->setText(QStringLiteral("SCORES"));
+    LBLtit->setText(tr("SCORES"));
     LBLtit->setGeometry(8, 16, 441, 33);
     m_dat0 = etichetta(this, QColor(255, 192, 128), Qt::black, sansSerif(12));
     m_dat0->setGeometry(8, 48, 441, 16);
     m_dat0->hide();
 
-    Command1 = new QPushButton(QStringLiteral("NEW GAME"), this);
+    Command1 = new QPushButton(tr("NEW GAME"), this);
     Command1->setGeometry(120, 400, 120, 17);
-    Command2 = new QPushButton(QStringLiteral("QUIT"), this);
+    Command2 = new QPushButton(tr("QUIT"), this);
     Command2->setGeometry(400, 400, 120, 17);
+    // N and Q from anywhere on the screen, Enter on the focused button.
+    Command1->setAccessibleDescription(tr("Shortcut: N"));
+    Command2->setAccessibleDescription(tr("Shortcut: Q"));
+    setTabOrder(Command1, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] {
         auto nuova = nuovaPartita;
         close();
@@ -103,6 +108,31 @@ void frmscore::risultato()
     m_dat4->setText(QString::number(m_sessione->puntiAvversario));
     m_dat3->show();
     m_dat4->show();
+    m_dat3->setAccessibleName(tr("%1's points").arg(m_nomi[0]));
+    m_dat4->setAccessibleName(tr("%1's points").arg(m_nomi[1]));
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmscore::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_N:
+        Command1->click();
+        return;
+    case Qt::Key_Q:
+        Command2->click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget())) {
+            b->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frmscore::paintEvent(QPaintEvent *)

@@ -3,6 +3,8 @@
 #include "game/screens/Arte.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 
 namespace orvento {
@@ -28,13 +30,13 @@ void colori(QLabel *l, const QColor &testo)
 }
 
 const char *const kDidascalie[7] = {
-    "Computer",
-    "A player on your local network",
-    "A player via modem",
-    "Start a game on my local network.",
-    "Join to another player on my local network.",
-    "Start a game via modem.",
-    "Join to another player via modem.",
+    QT_TRANSLATE_NOOP("orvento::frmmain", "Computer"),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "A player on your local network"),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "A player via modem"),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "Start a game on my local network."),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "Join to another player on my local network."),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "Start a game via modem."),
+    QT_TRANSLATE_NOOP("orvento::frmmain", "Join to another player via modem."),
 };
 } // namespace
 
@@ -58,30 +60,33 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i)
         creaVoce(i);
 
-    const char *suggerimenti[5] = {"Computer", "A player on your local network",
-                                   "A player via modem", "Start a game and wait",
-                                   "Join another player"};
+    const char *suggerimenti[5] = {QT_TRANSLATE_NOOP("orvento::frmmain", "Computer"), QT_TRANSLATE_NOOP("orvento::frmmain", "A player on your local network"),
+                                   QT_TRANSLATE_NOOP("orvento::frmmain", "A player via modem"), QT_TRANSLATE_NOOP("orvento::frmmain", "Start a game and wait"),
+                                   QT_TRANSLATE_NOOP("orvento::frmmain", "Join another player")};
     for (int i = 0; i < 5; ++i) {
         auto *b = new QToolButton(this);
         b->setIcon(QIcon(QStringLiteral(":/art/cmdcomp%1.png").arg(i)));
         b->setIconSize(QSize(32, 32));
         b->setFixedSize(49, 41); // 732 x 612 twips
         b->setAutoRaise(false);
-        b->setToolTip(QString::fromLatin1(suggerimenti[i]));
+        b->setToolTip(tr(suggerimenti[i]));
         b->setCursor(cursoreMano());
+        // The keyboard moves among the entries; each button only repeats its entry.
+        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, i] { cmdcomp_Click(i); });
         b->setVisible(i < 3);
         b->installEventFilter(this);
         m_cmd[i] = b;
     }
 
-    lblquit = new QLabel(QStringLiteral("Quit"), this);
+    lblquit = new QLabel(tr("Quit"), this);
     lblquit->setFont(timesGrassetto(12));
     lblquit->setAutoFillBackground(true);
     colori(lblquit, kGiallo);
     lblquit->adjustSize();
     lblquit->setMouseTracking(true);
     lblquit->setCursor(cursoreMano());
+    lblquit->setFocusPolicy(Qt::StrongFocus);
     lblquit->installEventFilter(this);
 
     Form_Load();
@@ -91,13 +96,14 @@ QLabel *frmmain::creaVoce(int index)
 {
     if (m_scelta[index])
         return m_scelta[index];
-    auto *l = new QLabel(QString::fromLatin1(kDidascalie[index]), this);
+    auto *l = new QLabel(tr(kDidascalie[index]), this);
     l->setFont(timesGrassetto(13.8));
     l->setAutoFillBackground(true);
     colori(l, kGiallo);
     l->adjustSize();
     l->setMouseTracking(true);
     l->setCursor(cursoreMano());
+    l->setFocusPolicy(Qt::StrongFocus);
     l->installEventFilter(this);
     l->setVisible(index < 3);
     m_scelta[index] = l;
@@ -120,10 +126,12 @@ void frmmain::Form_Load()
         m_cmd[i]->move(10, 70 * (i + 1));
         m_cmd[i]->show();
     }
-    LBLtit->setText(QStringLiteral("Choose your opponent."));
+    LBLtit->setText(tr("Choose your opponent."));
     LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
     lblquit->adjustSize();
     lblquit->move(width() - 2 * lblquit->width(), height() - 3 * lblquit->height());
+    // A level that opens gives the keyboard its first entry.
+    m_scelta[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmmain::cmdcomp_Click(int index)
@@ -169,30 +177,30 @@ void frmmain::lblscelta_Click(int index)
         MenuModem();
         break;
     case 3:
-        scelto = nome(QStringLiteral("Log in.."));
+        scelto = nome(tr("Log in.."));
         if (scelto.isEmpty())
             return MenuLAN();
-        consegna(3, scelto, QStringLiteral("Wait please ....."));
+        consegna(3, scelto, tr("Wait please ....."));
         break;
     case 4:
-        scelto = nome(QStringLiteral("Log in.."));
+        scelto = nome(tr("Log in.."));
         if (scelto.isEmpty())
             return MenuLAN();
         consegna(4, scelto,
-                 QStringLiteral("Select a computer from the list below or click the 'add computer' "
-                                "button if the desired computer doesn't appear in the list."));
+                 tr("Select a computer from the list below or click the 'add computer' "
+                    "button if the desired computer doesn't appear in the list."));
         break;
     case 5:
-        scelto = nome(QStringLiteral("Log in.."));
+        scelto = nome(tr("Log in.."));
         if (scelto.isEmpty())
             return MenuModem();
-        consegna(5, scelto, QStringLiteral("Wait please ....."));
+        consegna(5, scelto, tr("Wait please ....."));
         break;
     case 6:
-        scelto = nome(QStringLiteral("Log in.."));
+        scelto = nome(tr("Log in.."));
         if (scelto.isEmpty())
             return MenuModem();
-        consegna(6, scelto, QStringLiteral("Type phone number of your opponent."));
+        consegna(6, scelto, tr("Type phone number of your opponent."));
         break;
     default:
         break;
@@ -201,7 +209,7 @@ void frmmain::lblscelta_Click(int index)
 
 void frmmain::GiocaComputer()
 {
-    const QString nome = azioni.chiediNome ? azioni.chiediNome(QStringLiteral("Log in")) : QString();
+    const QString nome = azioni.chiediNome ? azioni.chiediNome(tr("Log in")) : QString();
     if (nome.isEmpty()) {
         Form_Load();
         return;
@@ -212,9 +220,9 @@ void frmmain::GiocaComputer()
 
 void frmmain::menuSecondo(int primaVoce, const QString &a, const QString &b)
 {
-    lblquit->setText(QStringLiteral("Back"));
+    lblquit->setText(tr("Back"));
     lblquit->adjustSize();
-    LBLtit->setText(QStringLiteral("Start a game or join to another player. Make your choice."));
+    LBLtit->setText(tr("Start a game or join to another player. Make your choice."));
     LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
     QLabel *x = creaVoce(primaVoce);
     x->setText(a);
@@ -230,28 +238,29 @@ void frmmain::menuSecondo(int primaVoce, const QString &a, const QString &b)
     m_cmd[3]->show();
     m_cmd[4]->move(m_cmd[0]->x(), m_cmd[1]->y());
     m_cmd[4]->show();
+    x->setFocus(Qt::OtherFocusReason);
 }
 
 void frmmain::MenuLAN()
 {
     m_livello = 1;
-    menuSecondo(3, QString::fromLatin1(kDidascalie[3]), QString::fromLatin1(kDidascalie[4]));
+    menuSecondo(3, tr(kDidascalie[3]), tr(kDidascalie[4]));
 }
 
 void frmmain::MenuModem()
 {
     m_livello = 2;
-    menuSecondo(5, QString::fromLatin1(kDidascalie[5]), QString::fromLatin1(kDidascalie[6]));
+    menuSecondo(5, tr(kDidascalie[5]), tr(kDidascalie[6]));
 }
 
 void frmmain::lblquit_Click()
 {
-    if (lblquit->text() == QLatin1String("Quit")) {
+    if (lblquit->text() == tr("Quit")) {
         if (azioni.esci)
             azioni.esci();
         return;
     }
-    lblquit->setText(QStringLiteral("Quit"));
+    lblquit->setText(tr("Quit"));
     lblquit->adjustSize();
     for (int i = 3; i <= 6; ++i)
         if (m_scelta[i])
@@ -261,8 +270,80 @@ void frmmain::lblquit_Click()
     Form_Load();
 }
 
+// The entries in the order the keyboard visits them: the visible ones, then
+// Quit or Back.
+QList<QLabel *> frmmain::vociVisibili() const
+{
+    QList<QLabel *> voci;
+    for (const auto &l : m_scelta)
+        if (l && l->isVisible())
+            voci << l;
+    std::sort(voci.begin(), voci.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+    voci << lblquit;
+    return voci;
+}
+
+// The keyboard: Up/Down (and Tab) move among the entries, Enter or Space
+// chooses, Escape is Back on the second level. The focused entry shows white
+// once the keyboard is in use, as hovering does.
+bool frmmain::tasto(QLabel *voce, QKeyEvent *e)
+{
+    if (!m_tastiera) {
+        m_tastiera = true;
+        evidenziaFuoco();
+    }
+    const QList<QLabel *> voci = vociVisibili();
+    const int i = voci.indexOf(voce);
+    switch (e->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        if (i < 0)
+            return false;
+        const int n = voci.size();
+        voci[(i + (e->key() == Qt::Key_Down ? 1 : n - 1)) % n]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (voce == lblquit) {
+            lblquit_Click();
+            return true;
+        }
+        for (int k = 0; k < 7; ++k)
+            if (m_scelta[k] == voce) {
+                lblscelta_Click(k);
+                return true;
+            }
+        return false;
+    case Qt::Key_Escape:
+        if (m_livello != 0) {
+            lblquit_Click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+    return false;
+}
+
+void frmmain::evidenziaFuoco()
+{
+    if (!m_tastiera)
+        return;
+    for (QLabel *l : vociVisibili())
+        colori(l, l->hasFocus() ? QColor(Qt::white) : kGiallo);
+}
+
 bool frmmain::eventFilter(QObject *o, QEvent *e)
 {
+    if (auto *l = qobject_cast<QLabel *>(o); l && l != LBLtit) {
+        if (e->type() == QEvent::KeyPress && tasto(l, static_cast<QKeyEvent *>(e)))
+            return true;
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            evidenziaFuoco();
+    }
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
         if (o == lblquit) {
             colori(lblquit, Qt::white);
@@ -307,6 +388,7 @@ void frmmain::Form_MouseMove()
             colori(l, kGiallo);
     colori(lblquit, kGiallo);
     Evidenziato = false;
+    evidenziaFuoco();
 }
 
 void frmmain::mouseMoveEvent(QMouseEvent *) { Form_MouseMove(); }

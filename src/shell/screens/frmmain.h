@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+class QKeyEvent;
+
 namespace orvento {
 
 class frmmain : public QWidget {
@@ -59,10 +61,14 @@ private:
     void menuSecondo(int primaVoce, const QString &a, const QString &b);
     QLabel *creaVoce(int index);
     void Form_MouseMove();
+    QList<QLabel *> vociVisibili() const;
+    bool tasto(QLabel *voce, QKeyEvent *e);
+    void evidenziaFuoco();
 
     std::array<QPointer<QLabel>, 7> m_scelta{};
     std::array<QToolButton *, 5> m_cmd{};
     int m_livello = 0;
+    bool m_tastiera = false; // a key has been used: the focused entry shows
 };
 
 } // namespace orvento
