@@ -12,16 +12,20 @@
 #include "lobby/lan/screens/frmserver.h"
 #include "opponents/Sessione.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QCoro/QCoroTask>
 #include <memory>
 
@@ -48,6 +52,42 @@ void scegli(ComboSemplice *combo, int riga)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(riga)).center());
 }
+
+// What a raw socket has received once it holds n bytes (bounded wait).
+QByteArray leggiAlmeno(QTcpSocket &s, int n)
+{
+    QByteArray dati;
+    const bool arrivati = QTest::qWaitFor([&] {
+        dati += s.readAll();
+        return dati.size() >= n;
+    }, 5000);
+    Q_UNUSED(arrivati); // the caller compares what did arrive
+    return dati;
+}
+
+// Waits real milliseconds with the event loop running, to the millisecond.
+void attendiMs(int ms)
+{
+    QEventLoop ciclo;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+}
+
+// Writes far more than any message holds, in blocks, until the socket ends.
+void inonda(QTcpSocket &s)
+{
+    const QByteArray blocco(64 * 1024, 'x');
+    auto scrivi = [&s, blocco] {
+        while (s.state() == QAbstractSocket::ConnectedState && s.bytesToWrite() < 4 * blocco.size())
+            if (s.write(blocco) != blocco.size())
+                return;
+    };
+    QObject::connect(&s, &QTcpSocket::bytesWritten, &s, scrivi);
+    scrivi();
+}
+
+// How a peer's link can end before Play.
+enum class Fine { Uscito, Disconnect, Inondazione };
 
 QByteArray contenuto(const QString &percorso)
 {
@@ -306,20 +346,37 @@ private slots:
         QVERIFY(prova.listen(QHostAddress::LocalHost, porta));
     }
 
-    // A guest that leaves before Play is said once; the lobby listens again
-    // and the next guest gets to Play.
+    // A guest that leaves before Play, or floods the line, is said once; the
+    // lobby listens again and the next guest gets to Play.
+    void secondoOspiteDopoIlPrimo_data()
+    {
+        QTest::addColumn<Fine>("fine");
+        QTest::newRow("uscito") << Fine::Uscito;
+        QTest::newRow("inondazione") << Fine::Inondazione;
+    }
     void secondoOspiteDopoIlPrimo()
     {
+        QFETCH(Fine, fine);
         QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste"));
         s->show();
-        {
+        if (fine == Fine::Uscito) {
             TrasportoLan primo;
             preparaPari(primo);
             QCOMPARE(aspetta(prova::connetti(primo, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
             QCOMPARE(aspetta(prova::invia(primo, QStringLiteral("Gina"))), QStringLiteral("Gina"));
             QCOMPARE(aspetta(prova::ricevi(primo, -1)), QStringLiteral("Oste"));
             QTRY_VERIFY(s->cmdPlay->isVisible());
-        } // the first guest goes before Play
+        } else { // the first guest goes before Play
+            QTcpSocket primo;
+            primo.connectToHost(QHostAddress::LocalHost, m_porta);
+            QVERIFY(primo.waitForConnected(5000));
+            primo.write("Gina");
+            QCOMPARE(leggiAlmeno(primo, 8), QByteArray("GinaOste"));
+            primo.write("Oste");
+            QTRY_VERIFY(s->cmdPlay->isVisible());
+            inonda(primo);
+            QTRY_VERIFY_WITH_TIMEOUT(primo.state() != QAbstractSocket::ConnectedState, 20000);
+        }
         QTRY_VERIFY(!s->cmdPlay->isVisible());
         QVERIFY(s->txtOutPut->text().startsWith(QStringLiteral("The connection was lost.")));
 
@@ -372,26 +429,45 @@ private slots:
         QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
     }
 
-    // The host leaving before Play is said in a message box; Connect works
-    // again afterwards.
+    // The link ending before Play (the host leaves, Disconnect in the link
+    // window, a host that floods the line) is said in a message box; Connect
+    // works again afterwards.
+    void hostAndatoPrimaDelPlay_data()
+    {
+        QTest::addColumn<Fine>("fine");
+        QTest::newRow("host uscito") << Fine::Uscito;
+        QTest::newRow("disconnect") << Fine::Disconnect;
+        QTest::newRow("inondazione") << Fine::Inondazione;
+    }
     void hostAndatoPrimaDelPlay()
     {
+        QFETCH(Fine, fine);
         QPointer<frmclient> c = nuovoOspite(QStringLiteral("Gina"));
         c->percorsoLista = m_dir.filePath(QStringLiteral("via.ini"));
         QVERIFY(listaserver::riscrivi(c->percorsoLista, {listaserver::record(u"127.0.0.1")}));
+        FinestraRete::setRete(m_sessione->rete());
+        FinestraRete::istanza().mostraMinimizzata();
         c->show();
         scegli(c->txtserver, 0);
         {
-            TrasportoLan h;
-            preparaPari(h);
-            auto ascolto = prova::ascolta(h, -1);
+            QTcpServer h;
+            QVERIFY(h.listen(QHostAddress::LocalHost, m_porta));
             QTest::mouseClick(c->cmdconnect, Qt::LeftButton);
-            QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
-            QCOMPARE(aspetta(prova::ricevi(h, -1)), QStringLiteral("Gina"));
-            QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Oste"))), QStringLiteral("Oste"));
+            QTRY_VERIFY_WITH_TIMEOUT(h.hasPendingConnections(), 10000);
+            std::unique_ptr<QTcpSocket> pari(h.nextPendingConnection());
+            QCOMPARE(leggiAlmeno(*pari, 4), QByteArray("Gina"));
+            pari->write("GinaOste"); // the echo, and the host's name behind it
+            QCOMPARE(leggiAlmeno(*pari, 4), QByteArray("Oste"));
             QTRY_VERIFY(c->txtoutput->text().endsWith(QStringLiteral("Wait please ...")));
+            if (fine == Fine::Disconnect) {
+                QTest::mouseClick(FinestraRete::istanza().Command1, Qt::LeftButton);
+            } else if (fine == Fine::Inondazione) {
+                inonda(*pari);
+                QTRY_VERIFY_WITH_TIMEOUT(pari->state() != QAbstractSocket::ConnectedState, 20000);
+            }
         } // the host goes
         QTRY_VERIFY(c->findChild<QMessageBox *>());
+        QCOMPARE(c->findChildren<QMessageBox *>().size(), 1);
         QVERIFY(c->txtoutput->text().endsWith(QStringLiteral("The connection was lost.")));
         c->findChild<QMessageBox *>()->accept();
 
@@ -404,6 +480,43 @@ private slots:
         QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Oste"))), QStringLiteral("Oste"));
         QCOMPARE(aspetta(prova::invia(h, QStringLiteral("Play"))), QStringLiteral("Play"));
         QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
+        FinestraRete::scarica();
+        FinestraRete::setRete(nullptr);
+    }
+
+    // A guest that takes everything that has arrived as one message, and
+    // reads a little late, gets the echo of its name alone and the host's
+    // name in a read of its own. At the real pace: the lateness is real time.
+    void ospiteCheLeggeInRitardo_data()
+    {
+        QTest::addColumn<int>("ritardo");
+        QTest::newRow("5 ms") << 5;
+        QTest::newRow("100 ms") << 100;
+    }
+    void ospiteCheLeggeInRitardo()
+    {
+        QFETCH(int, ritardo);
+        Orologio::setVelocita(1.0);
+        struct Ripristina {
+            ~Ripristina() { Orologio::setVelocita(20.0); }
+        } ripristina;
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste"));
+        s->show();
+        QTcpSocket pari;
+        pari.connectToHost(QHostAddress::LocalHost, m_porta);
+        QVERIFY(pari.waitForConnected(5000));
+        // Each read: wait for data to arrive, let the delay pass, take it all.
+        auto leggi = [&] {
+            if (pari.bytesAvailable() == 0 && !QSignalSpy(&pari, &QTcpSocket::readyRead).wait(5000))
+                return QByteArray();
+            attendiMs(ritardo);
+            return pari.readAll();
+        };
+        pari.write("Gina");
+        QCOMPARE(leggi(), QByteArray("Gina"));
+        QCOMPARE(leggi(), QByteArray("Oste"));
+        pari.write("Oste");
+        QTRY_VERIFY(s->cmdPlay->isVisible());
     }
 };
 
