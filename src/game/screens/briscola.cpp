@@ -215,6 +215,22 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     m_menu = new QMenu(tr("&Game"), this);
     m_menu->addAction(tr("&Rules"), this, &briscola::istruzioni_Click);
     m_menu->addSeparator();
+    // The computer's level, against the computer only: the choice belongs to
+    // the session and takes effect at the next deal.
+    m_computer = m_menu->addMenu(tr("&Computer"));
+    m_livelli = new QActionGroup(this);
+    m_livelli->setExclusive(false); // check marks, as in the Music menu
+    for (const auto &[testo, livello] :
+         {std::pair{tr("&Classic"), Livello::Classico}, std::pair{tr("&Strong"), Livello::Forte}}) {
+        QAction *a = m_computer->addAction(testo);
+        a->setCheckable(true);
+        m_livelli->addAction(a);
+        connect(a, &QAction::triggered, this, [this, livello] {
+            if (m_sessione)
+                m_sessione->setLivello(livello);
+            mostraLivello();
+        });
+    }
     QMenu *suoni = m_menu->addMenu(tr("&Music"));
     m_canzoni = new QActionGroup(this);
     // One song at a time, shown with a check mark: an exclusive group would
@@ -243,6 +259,7 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     m_menu->addAction(tr("&Quit"), this, &briscola::esci_Click);
 
     Form_Load();
+    mostraLivello();
 }
 
 briscola::~briscola()
@@ -395,7 +412,10 @@ void briscola::aggiornaNomi()
 
 void briscola::annuncia(const QString &testo)
 {
-    setAccessibleDescription(testo);
+    // The opponent's card goes with what follows it at once (the trick, or
+    // the local player's turn), so a reader hears both.
+    const QString tutto = m_mossaDetta.isEmpty() ? testo : m_mossaDetta + QLatin1Char(' ') + testo;
+    setAccessibleDescription(tutto);
     QAccessibleEvent evento(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&evento);
 }
@@ -430,6 +450,17 @@ QCoro::Task<> briscola::ritardo(double tempo)
 void briscola::setSessione(std::shared_ptr<Sessione> sessione)
 {
     m_sessione = std::move(sessione);
+    mostraLivello();
+}
+
+void briscola::mostraLivello()
+{
+    // Network and modem games have no computer to choose.
+    m_computer->menuAction()->setVisible(m_sessione && m_sessione->ruolo == Ruolo::Computer);
+    const Livello scelto = m_sessione ? m_sessione->livello() : Livello::Classico;
+    const QList<QAction *> voci = m_livelli->actions();
+    voci[0]->setChecked(scelto == Livello::Classico);
+    voci[1]->setChecked(scelto == Livello::Forte);
 }
 
 const Partita &briscola::stato() const
@@ -490,6 +521,7 @@ QCoro::Task<> briscola::attiva()
     auto gioco = std::make_shared<Gioco>();
     Giocatore &locale = *this;
     Scena *scena = this;
+    sessione->nuovaPartita(); // a level chosen during the last game takes its seat now
     gioco->arbitro = std::make_unique<Arbitro>(locale, sessione->avversario(), gioco->rnd, scena);
     m_gioco = gioco;
     giocata = {0, 0, 0};
@@ -571,6 +603,7 @@ void briscola::aChiTocca(Posto chi)
         m_markOn[1]->raise();
         m_markOff[0]->raise();
         annuncia(tr("Your turn"));
+        m_mossaDetta.clear();
     } else {
         m_markOn[0]->raise();
         m_markOff[1]->raise();
@@ -629,7 +662,9 @@ void briscola::cartaGiocata(Posto chi, int slot, Carta carta)
     m_carta[carta]->raise();
     if (m_media.suonaCarta)
         m_media.suonaCarta();
-    annuncia(tr("%1 plays the %2").arg(m_sessione->nomeAvversario(), nomeCarta(carta)));
+    m_mossaDetta.clear();
+    annuncia(tr("%1 plays the %2.").arg(m_sessione->nomeAvversario(), nomeCarta(carta)));
+    m_mossaDetta = accessibleDescription();
 }
 
 void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partita)
@@ -644,6 +679,7 @@ void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partit
         m_score[1]->setText(QString::number(m_sessione->puntiAvversario));
         annuncia(tr("%1 takes the trick: %2 points").arg(m_sessione->nomeAvversario()).arg(esito.punti));
     }
+    m_mossaDetta.clear();
     m_score[0]->setAccessibleName(tr("Your points: %1").arg(m_sessione->puntiGiocatore));
     m_score[1]->setAccessibleName(tr("%1's points: %2")
                                       .arg(m_sessione->nomeAvversario())

@@ -114,6 +114,9 @@ public:
     QLabel *lblmenu() const { return m_lblmenu; }
     QLabel *Text4() const { return m_text4; }
     QMenu *partita() const { return m_menu; }
+    // The Game menu's Computer submenu: Classic and Strong, the session's
+    // level checked; shown against the computer only.
+    QMenu *computer() const { return m_computer; }
 
     // The game's deck, draw counter and briscola suit, read from the runner.
     const Ordine &ordine() const { return stato().ordine(); }
@@ -183,6 +186,8 @@ private:
     QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
 
     void Form_Load();
+    // The Computer submenu follows the session: shown or not, level checked.
+    void mostraLivello();
     void linkPerso();
     void giocaSlot(int slot);
     void aggiornaCornice();
@@ -216,7 +221,10 @@ private:
     QWidget *m_cornice = nullptr;
     int m_fuocoMano = 0;
     bool m_tastiera = false;
+    QString m_mossaDetta; // the opponent's card, said again with what follows
     QActionGroup *m_canzoni = nullptr;
+    QMenu *m_computer = nullptr;
+    QActionGroup *m_livelli = nullptr;
 };
 
 } // namespace orvento
