@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
     if (!s)
         return 0;
     verifica(s->formato >= 0 && s->formato <= 2 && s->tracce > 0 && s->divisione != 0, "a sane header");
-    verifica(std::isfinite(s->durata) && s->durata >= 0, "a length in seconds");
+    verifica(s->durata >= 0 && s->durata <= 365.0 * 24 * 3600, "a length of at most a year");
     double prima = 0;
     for (const EventoMidi &e : s->eventi) {
         verifica(e.stato >= 0x80 && e.stato <= 0xEF, "channel messages only");

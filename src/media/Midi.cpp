@@ -75,6 +75,9 @@ bool fallisci(QString *errore, const char *motivo)
 
 // Guards against files that would make the player hold an absurd amount.
 constexpr std::size_t massimoEventi = 4'000'000;
+// Far beyond any real song; a broken file can claim millions of years, which
+// the player's sample counters (44100 a second, in 64 bits) cannot hold.
+constexpr double massimaDurata = 365.0 * 24 * 3600;
 
 } // namespace
 
@@ -233,6 +236,10 @@ std::optional<SequenzaMidi> leggiMidi(const QByteArray &dati, QString *errore)
         s.eventi.push_back(g.evento);
     }
     s.durata = secondiDi(tickFinale);
+    if (!(s.durata <= massimaDurata)) {
+        fallisci(errore, "MIDI song too long");
+        return std::nullopt;
+    }
     return s;
 }
 

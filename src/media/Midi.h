@@ -28,7 +28,8 @@ struct SequenzaMidi {
 };
 
 // Parses the bytes of a MIDI file; nothing (and a reason in `errore`) when the
-// data is not a well-formed Standard MIDI File. Never reads past the data.
+// data is not a well-formed Standard MIDI File or claims to last over a year.
+// Never reads past the data.
 std::optional<SequenzaMidi> leggiMidi(const QByteArray &dati, QString *errore = nullptr);
 
 } // namespace orvento

@@ -442,6 +442,11 @@ private slots:
         QTest::newRow("endless length") << testa + QByteArray("MTrk\x00\x00\x00\x04\xFF\xFF\xFF\xFF", 12);
         QTest::newRow("cut meta event") << testa + QByteArray("MTrk\x00\x00\x00\x04\x00\xFF\x51\x7F", 12);
         QTest::newRow("no tracks") << QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x00\x01\xE0", 14);
+        // One tick a quarter at the slowest tempo, then the longest delta: 143 years.
+        QTest::newRow("longer than a year")
+            << QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x01"
+                          "MTrk\x00\x00\x00\x0E\x00\xFF\x51\x03\xFF\xFF\xFF"
+                          "\xFF\xFF\xFF\x7F\xFF\x2F\x00", 36);
     }
     void midiMalformati()
     {
