@@ -26,7 +26,7 @@ P="$LAVORO/radice$PREFIX"
 
 # The layout.
 for f in bin/briscola \
-         share/briscola/carta.wav share/briscola/default.htm \
+         share/briscola/carta.wav share/briscola/default.htm share/briscola/default.it.htm \
          share/briscola/music/Zorvala.MID share/briscola/music/Briscola.MID \
          share/briscola/music/Chill1.MID share/briscola/music/Cool1.MID \
          share/briscola/music/Amb_iant.MID share/briscola/music/Gd_vibes.MID \
