@@ -1,5 +1,6 @@
 #include "shell/RigaDiComando.h"
 #include "shell/screens/Caratteri.h"
+#include "shell/screens/Lingua.h"
 #include "shell/screens/MDIContainer.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     orvento::impostaNomeProgramma();
+    orvento::installaTraduzioni();
     // Ties the windows to the menu entry (its icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvento.briscola"));
     orvento::registraCaratteri();

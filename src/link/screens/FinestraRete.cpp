@@ -66,7 +66,7 @@ FinestraRete::FinestraRete()
     lblbar->setTextFormat(Qt::PlainText);
     lblbar->setWordWrap(true);
 
-    Command1 = new QPushButton(QStringLiteral("Disconnect"), this);
+    Command1 = new QPushButton(tr("Disconnect"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     connect(Command1, &QPushButton::clicked, this, &FinestraRete::Command1_Click);

@@ -102,7 +102,7 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
         if (chiediNome)
             return chiediNome(this, titolo);
         bool ok = false;
-        const QString nome = QInputDialog::getText(this, titolo, QStringLiteral("Type your name"),
+        const QString nome = QInputDialog::getText(this, titolo, tr("Type your name"),
                                                    QLineEdit::Normal, QString(), &ok);
         return ok ? nome : QString();
     };

@@ -1,0 +1,41 @@
+#include "Lingua.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace orvento {
+
+bool installaTraduzioni(const QLocale &lingua)
+{
+    // Kept for the life of the application; a second call replaces the first.
+    static QTranslator *nostra = nullptr;
+    static QTranslator *qt = nullptr;
+    for (QTranslator **t : {&nostra, &qt}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+    auto *programma = new QTranslator;
+    if (!programma->load(lingua, QStringLiteral("briscola"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete programma;
+        return false;
+    }
+    QCoreApplication::installTranslator(programma);
+    nostra = programma;
+    // The standard buttons (OK, Cancel, Yes, No) from Qt's own translations,
+    // where the system has them.
+    auto *base = new QTranslator;
+    if (base->load(lingua, QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(base);
+        qt = base;
+    } else {
+        delete base;
+    }
+    return true;
+}
+
+} // namespace orvento

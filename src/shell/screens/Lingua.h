@@ -1,0 +1,14 @@
+#pragma once
+// The language of the screens: Italian where the system's languages (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG) put it first, English elsewhere. Only what the
+// player reads changes; wire texts, record files and file names never do.
+
+#include <QLocale>
+
+namespace orvento {
+
+// Installs the program's translation (and Qt's own, for the standard
+// buttons) for this locale; true when an Italian translation was loaded.
+bool installaTraduzioni(const QLocale &lingua = QLocale::system());
+
+} // namespace orvento
