@@ -179,12 +179,12 @@
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="239"/>
         <source>None</source>
-        <translation>Nessuna</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="258"/>
         <source>&amp;Info</source>
-        <translation>&amp;Informazioni</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="259"/>

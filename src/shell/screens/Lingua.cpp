@@ -18,8 +18,21 @@ bool installaTraduzioni(const QLocale &lingua)
             *t = nullptr;
         }
     }
+    // The first of the user's languages that the program speaks decides:
+    // English (its own texts) or Italian.
+    bool italiano = false;
+    for (const QString &l : lingua.uiLanguages()) {
+        if (l.startsWith(QLatin1String("en")))
+            break;
+        if (l.startsWith(QLatin1String("it"))) {
+            italiano = true;
+            break;
+        }
+    }
+    if (!italiano)
+        return false;
     auto *programma = new QTranslator;
-    if (!programma->load(lingua, QStringLiteral("briscola"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (!programma->load(QStringLiteral(":/i18n/briscola_it.qm"))) {
         delete programma;
         return false;
     }
