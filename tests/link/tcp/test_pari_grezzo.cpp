@@ -162,6 +162,40 @@ private slots:
         }
     }
 
+    // The host's answer to the guest's first card: any text is taken and
+    // echoed; one that names no card back of the host ends the game as a
+    // lost link, a real one lets the game go on.
+    void mossa_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<bool>("perso");
+        QTest::newRow("valida") << QByteArray(" 1") << false;
+        QTest::newRow("break") << QByteArray("break") << true;
+        QTest::newRow("fuori dalla mano") << QByteArray(" 3") << true;
+    }
+    void mossa()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(bool, perso);
+        PartitaGrezza p;
+        QVERIFY(p.collega());
+        auto gioco = p.arbitro->gioca();
+        for (const QByteArray &t : mazzoValido())
+            QVERIFY(p.inviaConEco(t));
+        QCOMPARE(leggiAlmeno(*p.host, 2), QByteArray(" 0"));
+        p.host->write(" 0");
+        QVERIFY(p.inviaConEco(testo));
+        if (perso) {
+            QCOMPARE(QCoro::waitFor(std::move(gioco)), Arbitro::Fine::LinkPerso);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!gioco.isReady());
+            p.arbitro->ferma();
+            p.host->abort();
+            QCoro::waitFor(std::move(gioco));
+        }
+    }
+
     // A host that floods the line once the game is on ends it as a lost
     // link, whether the flood comes while this side waits for the host's
     // move or while its own player is still choosing.
