@@ -298,8 +298,9 @@ private slots:
     {
         briscola *t = iniziaControComputer();
         QVERIFY(t->lblmenu()->isVisible());
-        const QStringList attese = {QStringLiteral("&Rules"), QString(), QStringLiteral("&Music"),
-                                    QString(), QStringLiteral("&Info"), QStringLiteral("&Quit")};
+        const QStringList attese = {QStringLiteral("&Rules"), QString(), QStringLiteral("&Computer"),
+                                    QStringLiteral("&Music"), QString(), QStringLiteral("&Info"),
+                                    QStringLiteral("&Quit")};
         QStringList viste;
         for (QAction *a : t->partita()->actions())
             viste << a->text();

@@ -1,6 +1,7 @@
 #include "briscola.h"
 
 #include "game/screens/Arte.h"
+#include "game/screens/Scala.h"
 #include "base/Casuale.h"
 #include "base/Orologio.h"
 #include "Versione.h"
@@ -9,6 +10,7 @@
 #include "opponents/Sessione.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCoro/QCoroSignal>
 #include <QEvent>
@@ -48,18 +50,20 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
-        resize(kCartaW + 8, kCartaH + 8);
+        riscala();
         hide();
     }
+    void riscala() { resize(Scala::px(kCartaW + 8), Scala::px(kCartaH + 8)); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kGiallo, 3));
+        const double s = Scala::fattore();
+        p.setPen(QPen(kGiallo, 3 * s));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s), 5 * s, 5 * s);
     }
 };
 
@@ -80,11 +84,16 @@ struct briscola::Gioco {
 
 Faccia::Faccia(int n, QWidget *parent) : QLabel(parent), numero(n)
 {
-    setPixmap(pixmapCarta(n));
-    setFixedSize(kCartaW, kCartaH);
+    riscala();
     Tag = tagPunti(n);
     setToolTip(toolTipPunti(n));
     setAccessibleName(nomeCarta(n) + QStringLiteral(", ") + toolTipPunti(n));
+}
+
+void Faccia::riscala()
+{
+    setPixmap(Scala::pixmap(percorsoCarta(numero), QSize(kCartaW, kCartaH)));
+    setFixedSize(Scala::px(kCartaW), Scala::px(kCartaH));
 }
 
 void Faccia::mousePressEvent(QMouseEvent *e)
@@ -105,8 +114,13 @@ void Faccia::mouseReleaseEvent(QMouseEvent *e)
 
 Dorso::Dorso(QWidget *parent) : QLabel(parent)
 {
-    setPixmap(pixmapDorso());
-    setFixedSize(kCartaW, kCartaH);
+    riscala();
+}
+
+void Dorso::riscala()
+{
+    setPixmap(Scala::pixmap(QStringLiteral(":/art/dorso.png"), QSize(kCartaW, kCartaH)));
+    setFixedSize(Scala::px(kCartaW), Scala::px(kCartaH));
 }
 
 bool Dorso::event(QEvent *e)
@@ -132,8 +146,6 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Game table"));
-    m_sfondo = QPixmap(kLarghezza, kAltezza);
-    m_sfondo.fill(kVerde);
 
     // On the table itself, below every face picture: card backs, piles, labels.
     for (int i = 0; i < 3; ++i) {
@@ -155,17 +167,11 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_score[i] = new QLabel(this);
         sfondoVerde(m_score[i]);
         m_score[i]->setTextFormat(Qt::PlainText);
-        m_score[i]->resize(33, 25); // 492 x 372 twips
+        dimensiona(m_score[i], 33, 25); // 492 x 372 twips
     }
     m_lblmenu = new QLabel(tr("Menu"), this);
     sfondoVerde(m_lblmenu);
-    QFont fm(QStringLiteral("Arial Black"));
-    fm.setPointSizeF(10.2);
-    fm.setItalic(true);
-    fm.setWeight(QFont::Black);
-    m_lblmenu->setFont(fm);
     m_lblmenu->setAlignment(Qt::AlignCenter);
-    m_lblmenu->adjustSize();
     m_lblmenu->setCursor(Qt::PointingHandCursor);
     m_lblmenu->installEventFilter(this);
     m_lblmenu->hide();
@@ -176,19 +182,15 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_carta[n]->hide();
         connect(m_carta[n], &Faccia::cliccata, this, &briscola::Carta_Click);
     }
-    const QPixmap on = pixmapArte(QStringLiteral(":/art/markon.png"));
-    const QPixmap off = pixmapArte(QStringLiteral(":/art/markoff.png"));
     for (int i = 0; i < 2; ++i) {
         m_markOn[i] = new QLabel(this);
         m_markOff[i] = new QLabel(this);
         for (QLabel *m : {m_markOn[i], m_markOff[i]}) {
             sfondoVerde(m);
             m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            m->resize(32, 32);
+            dimensiona(m, 32, 32);
             m->hide();
         }
-        m_markOn[i]->setPixmap(on);
-        m_markOff[i]->setPixmap(off);
     }
     m_markOn[1]->setAccessibleName(tr("Your turn"));
     m_markOff[1]->setAccessibleName(tr("Not your turn"));
@@ -207,7 +209,7 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         p.setColor(QPalette::WindowText, Qt::black);
         m_text4->setPalette(p);
     }
-    m_text4->resize(217, 112); // 3252 x 1680 twips
+    dimensiona(m_text4, 217, 112); // 3252 x 1680 twips
     m_text4->installEventFilter(this);
     m_text4->hide();
 
@@ -260,6 +262,8 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
 
     Form_Load();
     mostraLivello();
+    riscala();
+    connect(&Scala::istanza(), &Scala::cambiata, this, &briscola::riscala);
 }
 
 briscola::~briscola()
@@ -274,9 +278,10 @@ briscola::~briscola()
 
 void briscola::Form_Load()
 {
-    setGeometry(0, 0, kLarghezza, kAltezza);
-    cx = float(width()) / 2;
-    cy = double(height()) / 2;
+    // The table's centre in design pixels; every place on it is reckoned
+    // from here and mapped to the screen's scale when a picture moves.
+    cx = float(kLarghezza) / 2;
+    cy = double(kAltezza) / 2;
     if (m_media.carica)
         m_media.carica();
     const int v = m_media.voceSpuntata ? m_media.voceSpuntata() : 1;
@@ -287,14 +292,74 @@ void briscola::Form_Load()
 
 void briscola::muovi(QWidget *w, double x, double y)
 {
-    // Table places may be fractional; the nearest pixel serves.
-    w->move(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
+    // Table places may be fractional; the nearest pixel serves. The design
+    // place is kept, so a change of scale puts every picture back on it.
+    m_posti[w] = QPointF(x, y);
+    w->move(Scala::px(x), Scala::px(y));
+}
+
+QPointF briscola::posto(const QWidget *w) const
+{
+    const auto i = m_posti.find(w);
+    return i != m_posti.end() ? i->second : QPointF(w->pos()) / Scala::fattore();
+}
+
+int briscola::xDesign(const QWidget *w) const { return int(std::floor(posto(w).x() + 0.5)); }
+int briscola::yDesign(const QWidget *w) const { return int(std::floor(posto(w).y() + 0.5)); }
+
+void briscola::dimensiona(QWidget *w, double larghezza, double altezza)
+{
+    m_dimensioni[w] = QSizeF(larghezza, altezza);
+    w->resize(Scala::px(larghezza), Scala::px(altezza));
+}
+
+// Everything at the current scale: the table's size, each picture and label
+// at its design place and size, the fonts, the art drawn for the new size.
+void briscola::riscala()
+{
+    setGeometry(0, 0, Scala::px(kLarghezza), Scala::px(kAltezza));
+    for (int n = 1; n <= kCarte; ++n)
+        m_carta[n]->riscala();
+    for (Dorso *d : {m_dorso[0], m_dorso[1], m_dorso[2], m_mazzo, m_image1, m_image2})
+        d->riscala();
+    static_cast<CorniceFuoco *>(m_cornice)->riscala();
+    const QPixmap on = Scala::pixmap(QStringLiteral(":/art/markon.png"), QSize(32, 32));
+    const QPixmap off = Scala::pixmap(QStringLiteral(":/art/markoff.png"), QSize(32, 32));
+    for (int i = 0; i < 2; ++i) {
+        m_markOn[i]->setPixmap(on);
+        m_markOff[i]->setPixmap(off);
+    }
+    QFont fm(QStringLiteral("Arial Black"));
+    fm.setPointSizeF(10.2);
+    fm.setItalic(true);
+    fm.setWeight(QFont::Black);
+    m_lblmenu->setFont(Scala::font(fm));
+    m_lblmenu->adjustSize();
+    const QFont base = Scala::font(QApplication::font());
+    for (QLabel *l : {m_score[0], m_score[1], m_text4})
+        l->setFont(base);
+    for (const auto &[w, d] : m_dimensioni)
+        const_cast<QWidget *>(w)->resize(Scala::px(d.width()), Scala::px(d.height()));
+    for (const auto &[w, p] : m_posti)
+        const_cast<QWidget *>(w)->move(Scala::px(p.x()), Scala::px(p.y()));
+    aggiornaCornice();
+    update();
 }
 
 void briscola::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_sfondo);
+    p.fillRect(rect(), kVerde);
+    // The title line, drawn at the screen's scale so it stays sharp.
+    if (m_titolo.isEmpty())
+        return;
+    QFont f = font();
+    f.setPointSize(10);
+    p.setFont(Scala::font(f));
+    p.setPen(kGiallo);
+    const double s = Scala::fattore();
+    p.drawText(QRectF((cx - 80) * s, 5 * s, kLarghezza * s, 40 * s), Qt::AlignLeft | Qt::AlignTop,
+               m_titolo);
 }
 
 void briscola::mousePressEvent(QMouseEvent *)
@@ -376,22 +441,23 @@ void briscola::aggiornaCornice()
     const Carta c = m_tastiera ? stato().mano(Posto::Locale, m_fuocoMano) : Carta(0);
     // The card may have just left for the trick: the frame moves on to the
     // next card in the hand.
-    if (m_tastiera && (!c || m_carta[c]->y() != int(std::floor(cy + 80 + 0.5)))) {
+    const int inMano = int(std::floor(cy + 80 + 0.5));
+    if (m_tastiera && (!c || yDesign(m_carta[c]) != inMano)) {
         for (int k = 1; k <= 3; ++k) {
             const int s = (m_fuocoMano + k) % 3;
             const Carta altra = stato().mano(Posto::Locale, s);
-            if (altra && m_carta[altra]->y() == int(std::floor(cy + 80 + 0.5))) {
+            if (altra && yDesign(m_carta[altra]) == inMano) {
                 m_fuocoMano = s;
                 break;
             }
         }
     }
     const Carta scelta = m_tastiera ? stato().mano(Posto::Locale, m_fuocoMano) : Carta(0);
-    if (!scelta || m_carta[scelta]->y() != int(std::floor(cy + 80 + 0.5))) {
+    if (!scelta || yDesign(m_carta[scelta]) != inMano) {
         m_cornice->hide();
         return;
     }
-    m_cornice->move(m_carta[scelta]->pos() - QPoint(4, 4));
+    m_cornice->move(m_carta[scelta]->pos() - QPoint(Scala::px(4), Scala::px(4)));
     m_cornice->show();
     m_cornice->raise();
 }
@@ -506,8 +572,8 @@ QCoro::Task<> briscola::attiva()
     m_image2->hide();
     muovi(m_image1, cx - 295, cy + 80);
     muovi(m_image2, cx - 295, cy - 190);
-    muovi(m_score[0], m_image1->x() - m_score[0]->width(), m_image1->y() + 20);
-    muovi(m_score[1], m_image2->x() - m_score[0]->width(), m_image2->y() + 20);
+    muovi(m_score[0], xDesign(m_image1) - 33, yDesign(m_image1) + 20);
+    muovi(m_score[1], xDesign(m_image2) - 33, yDesign(m_image2) + 20);
     muovi(m_mazzo, cx + 240, cy - kCartaH / 2.0);
     for (int i = 0; i < 3; ++i) {
         muovi(m_dorso[i], kParcheggioX, kParcheggioY);
@@ -561,7 +627,7 @@ void briscola::distribuite(const Partita &partita)
         m_dorso[i - 1]->Tag = QString::number(partita.mano(Posto::Avversario, i - 1));
     }
 
-    const int L = m_carta[cartaBriscola]->x();
+    const int L = xDesign(m_carta[cartaBriscola]);
     for (int i = 0; i < 2; ++i) {
         m_markOff[i]->show();
         m_markOn[i]->show();
@@ -570,23 +636,16 @@ void briscola::distribuite(const Partita &partita)
     // one shows is decided by bringing it to the front.
     for (QLabel *m : {m_markOff[0], m_markOn[0]}) {
         muovi(m, L, cy - 145);
-        m->resize(kCartaW, m->height());
+        dimensiona(m, kCartaW, 32);
     }
     for (QLabel *m : {m_markOff[1], m_markOn[1]}) {
         muovi(m, L, cy + 110);
-        m->resize(kCartaW, m->height());
+        dimensiona(m, kCartaW, 32);
     }
 
-    {
-        QPainter p(&m_sfondo);
-        QFont f = font();
-        f.setPointSize(10);
-        p.setFont(f);
-        p.setPen(kGiallo);
-        p.drawText(QRectF(cx - 80, 5, kLarghezza, 40), Qt::AlignLeft | Qt::AlignTop,
-                   tr("%1 vs %2").arg(m_sessione->NomeClient, m_sessione->NomeServer));
-        update();
-    }
+    // The title line stays on the table until the next game writes it again.
+    m_titolo = tr("%1 vs %2").arg(m_sessione->NomeClient, m_sessione->NomeServer);
+    update();
 
     m_carta[cartaBriscola]->abilitata = false;
     // No tool-tip while it takes no clicks: it tells of a card to play.
@@ -641,8 +700,8 @@ void briscola::Carta_Click(int Index)
         m_fuocoMano = slot;
 
     giocata[1] = Carta(Index);
-    vuotoX = f->x();
-    vuotoY = f->y();
+    vuotoX = float(xDesign(f));
+    vuotoY = float(yDesign(f));
     // The card goes on the table at the click; the runner then sends the move.
     muovi(f, cx - 10, cy - 55);
     if (m_media.suonaCarta)

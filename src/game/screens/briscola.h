@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QMenu;
@@ -38,6 +39,8 @@ class Faccia : public QLabel {
 public:
     Faccia(int numero, QWidget *parent);
     const int numero;
+    // Picture and size at the screens' current scale.
+    void riscala();
     QString Tag; // the card's points as text
     bool abilitata = true; // the face-up briscola takes no clicks until it is drawn
 signals:
@@ -57,6 +60,7 @@ class Dorso : public QLabel {
     Q_OBJECT
 public:
     explicit Dorso(QWidget *parent);
+    void riscala();
     QString Tag = QStringLiteral("0");
     std::function<QString()> toolTipDinamico; // the deck counts its cards
 signals:
@@ -195,6 +199,13 @@ private:
     void annuncia(const QString &testo);
     void apriMenu(const QPoint &dove);
     void muovi(QWidget *w, double x, double y);
+    void dimensiona(QWidget *w, double larghezza, double altezza);
+    void riscala();
+    // A picture's place in design pixels (where it was last moved to), and
+    // that place to the nearest whole pixel.
+    QPointF posto(const QWidget *w) const;
+    int xDesign(const QWidget *w) const;
+    int yDesign(const QWidget *w) const;
     QWidget *cartaInMano(int slot) const;
 
     // One game in progress: the runner and the generator of its shuffle,
@@ -205,7 +216,9 @@ private:
     std::shared_ptr<Sessione> m_sessione;
     std::shared_ptr<Gioco> m_gioco;
     bool m_inGioco = false;
-    QPixmap m_sfondo; // persistent drawing: the title line stays across games
+    QString m_titolo; // the title line, "Name vs Name", kept across games
+    std::map<const QWidget *, QPointF> m_posti;     // design places
+    std::map<const QWidget *, QSizeF> m_dimensioni; // design sizes
 
     std::array<Faccia *, kCarte + 1> m_carta{};
     std::array<Dorso *, 3> m_dorso{};
