@@ -76,10 +76,11 @@ void TrasportoLan::lasciaSocket()
 void TrasportoLan::usaSocket(QTcpSocket *socket)
 {
     m_socket = socket;
-    // The system's small-packet delay stays on: in the lock-step exchange it
-    // costs nothing (each message waits for the echo of the one before, which
-    // acknowledges it), and it keeps a message from leaving before the echo
-    // sent just before it has been acknowledged by the peer's system.
+    // The system's small-packet delay stays on. A message sent right after an
+    // echo leaves only once the peer's system has acknowledged that echo, so
+    // the echo is there before the message, whatever the network does on
+    // the way. Otherwise it delays nothing: each message waits for the echo
+    // of the one before, and that echo is its acknowledgement.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 0);
     // The socket itself never holds more than a message and a byte: the rest
     // waits in the system until leggi() has taken what is there.
