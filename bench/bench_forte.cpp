@@ -1,0 +1,152 @@
+// How strong the strong computer is, and how long it thinks. It plays whole
+// seeded games against the designed computer, N with each seat assignment on
+// the same decks, and times every one of its decisions: by the wall clock (what
+// the player waits) and by the CPU time of its own thread (what it costs, apart
+// from other work on a shared machine). Each figure is printed with its goal.
+// The baseline, measured in the same run on the same decks, is the designed
+// computer against itself.
+//
+// briscola-bench-strong [N] [--seed S]   (N games per seat assignment, 1000)
+
+#include "opponents/AutoGioco.h"
+#include "opponents/AvversarioComputer.h"
+#include "opponents/AvversarioForte.h"
+#include "opponents/Confronto.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace orvento;
+
+namespace {
+
+double cpuThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The strong seat, timed; the trick of each decision kept for the breakdown.
+class ForteMisurato : public Avversario {
+public:
+    explicit ForteMisurato(Casuale &rnd) : m_forte(&rnd) {}
+    std::vector<double> muro, cpu;
+    std::vector<int> presa;
+
+    QString nome() const override { return m_forte.nome(); }
+    bool mazzoQui() const override { return true; }
+    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
+    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
+    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
+    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
+    {
+        const auto inizio = std::chrono::steady_clock::now();
+        const double cpu0 = cpuThreadMs();
+        const std::optional<int> slot = co_await m_forte.prossimaCarta(s);
+        cpu.push_back(cpuThreadMs() - cpu0);
+        muro.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
+        presa.push_back(s.presa);
+        co_return slot;
+    }
+
+private:
+    AvversarioForte m_forte;
+};
+
+struct Conto {
+    long long vinte = 0, patte = 0, perse = 0, punti = 0, puntiAltrui = 0;
+    void aggiungi(int mie, int sue)
+    {
+        vinte += mie > sue;
+        patte += mie == sue;
+        perse += mie < sue;
+        punti += mie;
+        puntiAltrui += sue;
+    }
+    double quota() const { return vinte + perse > 0 ? double(vinte) / double(vinte + perse) : 0; }
+};
+
+void riga(const char *nome, double valore, const char *unita, double obiettivo)
+{
+    std::printf("  %-28s %9.2f %-3s goal < %-5g ratio %.3f %s\n", nome, valore, unita, obiettivo,
+                valore / obiettivo, valore < obiettivo ? "ok" : "OVER");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    long long n = 1000;
+    std::uint64_t seme = 1;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--seed") && i + 1 < args.size())
+            seme = args[++i].toULongLong();
+        else
+            n = args[i].toLongLong();
+    }
+    if (n <= 0) {
+        std::fprintf(stderr, "usage: briscola-bench-strong [N] [--seed S]\n");
+        return 2;
+    }
+
+    // The same decks for both seat assignments and for the baseline: the
+    // deck's generator is apart from the players'.
+    Conto forte, base;
+    Casuale rndForte(seme * 3 + 1);
+    ForteMisurato misurato(rndForte);
+    for (int lato = 0; lato < 2; ++lato) {
+        Casuale mazzo(seme), classico(seme + 7);
+        AvversarioComputer c(&classico);
+        for (long long i = 1; i <= n; ++i) {
+            const EsitoAutoGioco e = lato == 0 ? autoGioca(misurato, c, mazzo, int(i))
+                                               : autoGioca(c, misurato, mazzo, int(i));
+            if (!e.regolare) {
+                std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
+                return 1;
+            }
+            lato == 0 ? forte.aggiungi(e.puntiA, e.puntiB) : forte.aggiungi(e.puntiB, e.puntiA);
+        }
+        Casuale mazzoBase(seme), classicoA(seme + 11), classicoB(seme + 13);
+        AvversarioComputer a(&classicoA), b(&classicoB);
+        for (long long i = 1; i <= n; ++i) {
+            const EsitoAutoGioco e = autoGioca(a, b, mazzoBase, int(i));
+            lato == 0 ? base.aggiungi(e.puntiA, e.puntiB) : base.aggiungi(e.puntiB, e.puntiA);
+        }
+    }
+
+    const Intervallo iv = intervallo95(forte.vinte, forte.vinte + forte.perse);
+    const Intervallo ivBase = intervallo95(base.vinte, base.vinte + base.perse);
+    const double partite = 2.0 * double(n);
+    std::printf("strong against classic: %lld games, %lld with each seat, seed %llu\n",
+                2 * n, n, (unsigned long long)seme);
+    std::printf("  strong wins %lld, draws %lld, loses %lld; mean points %.2f to %.2f\n", forte.vinte,
+                forte.patte, forte.perse, forte.punti / partite, forte.puntiAltrui / partite);
+    std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   goal >= 60   %s\n",
+                "wins of the games not drawn", 100 * forte.quota(), 100 * iv.basso, 100 * iv.alto,
+                iv.basso >= 0.60 ? "ok (the whole interval)" : forte.quota() >= 0.60 ? "ok (not the whole interval)" : "UNDER");
+    std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   (classic against itself, same decks)\n",
+                "baseline", 100 * base.quota(), 100 * ivBase.basso, 100 * ivBase.alto);
+
+    std::printf("strong's decisions: %zu\n", misurato.muro.size());
+    riga("median time, wall clock", mediana(misurato.muro), "ms", 50);
+    riga("worst time, wall clock", massimo(misurato.muro), "ms", 200);
+    riga("median time, own CPU", mediana(misurato.cpu), "ms", 50);
+    riga("worst time, own CPU", massimo(misurato.cpu), "ms", 200);
+    std::printf("  by trick (wall clock, ms):");
+    for (int t = 1; t <= 20; ++t) {
+        std::vector<double> v;
+        for (std::size_t i = 0; i < misurato.presa.size(); ++i)
+            if (misurato.presa[i] == t)
+                v.push_back(misurato.muro[i]);
+        std::printf("%s %d: %.1f/%.1f", t == 1 || t == 11 ? "\n   " : ",", t, mediana(v), massimo(v));
+    }
+    std::printf("\n   (median/worst)\n");
+    return 0;
+}
