@@ -4,6 +4,10 @@
 
 #include "lobby/lan/ListaServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace orvento;
 using fuzz::verifica;
 
@@ -21,6 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
         verifica(riscritto.size() == listaserver::kLunghezzaRecord, "a name writes one record");
         verifica(listaserver::nome(riscritto) == nome, "a name written back reads the same");
     }
+    // The same bytes as the file the join screen reads.
+    static QTemporaryDir cartella;
+    verifica(cartella.isValid(), "a scratch folder");
+    const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("server.ini"));
+    {
+        QFile file(percorso);
+        verifica(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the scratch file is written");
+        file.write(contenuto);
+    }
+    const auto letti = listaserver::leggi(percorso);
+    verifica(letti.has_value(), "a readable file is read");
+    verifica(letti->size() <= listaserver::kMassimo, "at most 40 computers");
+    verifica(*letti == lista.mid(0, listaserver::kMassimo), "the file reads as its first records");
+
     // Any piece of the file read as one record, short or long.
     const QString qualsiasi = listaserver::nome(contenuto);
     verifica(qualsiasi.size() <= contenuto.size(), "a name is no longer than its record");

@@ -26,13 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
     Rubrica rubrica(percorso);
     const QStringList voci = rubrica.voci();
     verifica(rubrica.ProssimoRecord() >= 1, "the next record number is at least 1");
+    verifica(voci.size() <= Rubrica::kMassimo, "at most 99 entries");
     for (const QString &v : voci)
         verifica(v.size() <= 2 + Rubrica::kNome, "an entry shows at most 24 characters");
     for (int k = 0; k <= Rubrica::kMassimo + 1; ++k) {
         const auto rec = rubrica.leggi(k);
         if (!rec)
             continue;
-        verifica(k >= 1, "records count from 1");
+        verifica(k >= 1 && k <= Rubrica::kMassimo, "records count from 1 to 99");
         verifica(rec->size() == Rubrica::kLunghezza, "a record reads as 48 bytes");
         verifica(Rubrica::telefono(*rec).size() <= Rubrica::kNumero, "a phone number fits its field");
         verifica(Rubrica::voce(*rec).size() == 2 + Rubrica::kNome, "an entry is the first 24 characters");
