@@ -1,8 +1,10 @@
 #include "frmscore.h"
 
 #include "base/Schermi.h"
+#include "game/screens/Scala.h"
 #include "opponents/Sessione.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -22,6 +24,11 @@ QLabel *etichetta(QWidget *parent, const QColor &sfondo, const QColor &testo, co
     l->setTextFormat(Qt::PlainText);
     return l;
 }
+// The screen's design size and the title's height (492 twips, 32.8 pixels).
+constexpr double kLarghezza = 795;
+constexpr double kAltezza = 595;
+constexpr double kAltezzaTitolo = 33;
+
 QFont sansSerif(int punti, bool grassetto = false)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -68,12 +75,38 @@ frmscore::frmscore(QWidget *parent, std::shared_ptr<Sessione> sessione)
     });
 
     Form_Load();
+    riscala();
+    connect(&Scala::istanza(), &Scala::cambiata, this, &frmscore::riscala);
 }
 
 void frmscore::Form_Load()
 {
     setGeometry(0, 0, 795, 595);
     LBLtit->setGeometry(20, 10, width() - 40, LBLtit->height());
+}
+
+// The screen's design places and fonts at the current scale (the design:
+// the title at 20, 10 across the screen less 40, the two result columns,
+// the buttons at 120 and 400 on the line 400).
+void frmscore::riscala()
+{
+    setGeometry(Scala::rettangolo(0, 0, kLarghezza, kAltezza));
+    LBLtit->setFont(Scala::font(sansSerif(18, true)));
+    LBLtit->setGeometry(Scala::rettangolo(20, 10, kLarghezza - 40, kAltezzaTitolo));
+    m_dat0->setFont(Scala::font(sansSerif(12)));
+    m_dat0->setGeometry(Scala::rettangolo(8, 48, 441, 16));
+    Command1->setFont(Scala::font(QApplication::font()));
+    Command2->setFont(Scala::font(QApplication::font()));
+    Command1->setGeometry(Scala::rettangolo(120, 400, 120, 17));
+    Command2->setGeometry(Scala::rettangolo(400, 400, 120, 17));
+    if (m_dat3) {
+        for (QLabel *l : {m_dat3, m_dat4})
+            l->setFont(m_dat0->font());
+        m_dat3->setGeometry(Scala::rettangolo(20, kAltezzaTitolo + 80, kLarghezza / 2.0 - 40, 30));
+        m_dat4->setGeometry(
+            Scala::rettangolo(kLarghezza / 2.0 + 20, kAltezzaTitolo + 80, kLarghezza / 2.0 - 40, 30));
+    }
+    update();
 }
 
 void frmscore::showEvent(QShowEvent *e)
@@ -88,17 +121,16 @@ void frmscore::showEvent(QShowEvent *e)
 
 void frmscore::risultato()
 {
-    const double W = width();
-    const double H = LBLtit->height();
     auto copia = [this] {
         QLabel *l = etichetta(this, m_dat0->palette().color(QPalette::Window),
                               m_dat0->palette().color(QPalette::WindowText), m_dat0->font());
         return l;
     };
+    // Left column the local player, right column the opponent, 40 pixels
+    // from the middle and the edges, 80 below the title.
     m_dat3 = copia();
-    m_dat3->setGeometry(20, qRound(H + 80), qRound(W / 2 - 40), 30);
     m_dat4 = copia();
-    m_dat4->setGeometry(qRound(W / 2 + 20), qRound(H + 80), qRound(W / 2 - 40), 30);
+    riscala();
 
     m_nomi[0] = m_sessione->nomeLocale();
     m_nomi[1] = m_sessione->nomeAvversario();
@@ -142,14 +174,14 @@ void frmscore::paintEvent(QPaintEvent *)
         return;
     QFont f = font();
     f.setPointSize(12);
-    p.setFont(f);
+    p.setFont(Scala::font(f));
     p.setPen(Qt::white);
-    const double top = LBLtit->height() + 15;
+    const int top = Scala::px(kAltezzaTitolo + 15);
     // Drawn text is never interpreted as markup, whatever the names contain.
-    p.drawText(QRectF(m_dat3->x(), top, m_dat3->width() + 20, 40), Qt::AlignLeft | Qt::AlignTop,
-               m_nomi[0]);
-    p.drawText(QRectF(m_dat4->x(), top, m_dat4->width() + 20, 40), Qt::AlignLeft | Qt::AlignTop,
-               m_nomi[1]);
+    p.drawText(QRectF(m_dat3->x(), top, m_dat3->width() + Scala::px(20), Scala::px(40)),
+               Qt::AlignLeft | Qt::AlignTop, m_nomi[0]);
+    p.drawText(QRectF(m_dat4->x(), top, m_dat4->width() + Scala::px(20), Scala::px(40)),
+               Qt::AlignLeft | Qt::AlignTop, m_nomi[1]);
 }
 
 } // namespace orvento

@@ -38,6 +38,7 @@ protected:
 private:
     void Form_Load();
     void risultato();
+    void riscala();
 
     std::shared_ptr<Sessione> m_sessione;
     QLabel *m_dat0 = nullptr;

@@ -5,6 +5,7 @@
 #include "base/Orologio.h"
 #include "base/Schermi.h"
 #include "media/screens/Media.h"
+#include "game/screens/Scala.h"
 #include "game/screens/briscola.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/screens/FinestraRete.h"
@@ -25,18 +26,56 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
+#include <QAction>
 #include <QTimer>
 
 namespace orvento {
+
+namespace {
+const QColor kVerde(0, 112, 0);
+} // namespace
+
+// The design's 800 x 600 window at the current scale, centred in the frame:
+// every screen is its child. Black with the title picture until a screen
+// covers it; the table's green behind the screens, so no strip of black shows
+// beside the 795 x 595 ones.
+class Palco : public QWidget {
+public:
+    explicit Palco(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    bool verde = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (verde) {
+            p.fillRect(rect(), kVerde);
+            return;
+        }
+        p.fillRect(rect(), Qt::black);
+        const QSize logica(802, 600);
+        const QPixmap titolo = Scala::pixmap(QStringLiteral(":/art/titolo.jpg"), logica);
+        if (titolo.isNull())
+            return;
+        const QSize s = titolo.deviceIndependentSize().toSize();
+        p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, titolo);
+    }
+};
 
 MDIContainer::MDIContainer(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Orvento - Zorvala"));
     setWindowIcon(iconaProgramma());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_titolo = pixmapArte(QStringLiteral(":/art/titolo.jpg"));
+    m_palco = new Palco(this);
+    // F11: full screen and back.
+    auto *pieno = new QAction(this);
+    pieno->setShortcut(QKeySequence(Qt::Key_F11));
+    pieno->setShortcutContext(Qt::WindowShortcut);
+    connect(pieno, &QAction::triggered, this, [this] { isFullScreen() ? showNormal() : showFullScreen(); });
+    addAction(pieno);
 
-    Schermi::contenitore = [this]() -> QWidget * { return this; };
+    Schermi::contenitore = [this]() -> QWidget * { return m_palco; };
     // Quitting is queued: it is asked from inside click handlers of screens
     // that the unload deletes.
     Schermi::esci = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
@@ -61,7 +100,9 @@ MDIContainer::~MDIContainer()
 
 void MDIContainer::MDIForm_Load()
 {
-    setFixedSize(800, 600);
+    // The design size, and room to grow: the screens scale with the window.
+    resize(800, 600);
+    setMinimumSize(400, 300);
     // Centred on the screen when first shown.
     if (QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
@@ -96,7 +137,7 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
     if (!io || m_chiuso)
         co_return;
 
-    m_frmmain = new frmmain(this);
+    m_frmmain = new frmmain(m_palco);
     frmmain::Azioni &a = m_frmmain->azioni;
     a.chiediNome = [this](const QString &titolo) {
         if (chiediNome)
@@ -114,6 +155,9 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
     };
     a.esci = [] { Schermi::esci(); };
     m_frmmain->show();
+    static_cast<Palco *>(m_palco)->verde = true;
+    m_palco->update();
+    update();
     emit sceltaMostrata();
 }
 
@@ -129,7 +173,7 @@ briscola *MDIContainer::tavolo()
         media.canzoni_Click = [musica](int i) { musica->canzoni_Click(i); };
         media.voceSpuntata = [musica] { return musica->voceSpuntata(); };
         media.apriRegole = [] { apriRegole(); };
-        m_briscola = new briscola(this, media);
+        m_briscola = new briscola(m_palco, media);
         musica->setParent(m_briscola);
         m_briscola->hide();
         m_briscola->mostraPunteggio = [this] { mostraPunteggio(); };
@@ -195,7 +239,7 @@ void MDIContainer::mostraPunteggio()
 {
     if (m_frmscore)
         m_frmscore->deleteLater();
-    m_frmscore = new frmscore(this, m_sessione);
+    m_frmscore = new frmscore(m_palco, m_sessione);
     m_frmscore->setAttribute(Qt::WA_DeleteOnClose);
     m_frmscore->nuovaPartita = [this] {
         if (m_sessione)
@@ -240,26 +284,26 @@ void MDIContainer::apriLobby(int voce, const QString &nome)
     QWidget *w = nullptr;
     switch (voce) {
     case 3: {
-        auto *l = new frmserver(this, sessione);
+        auto *l = new frmserver(m_palco, sessione);
         l->gioca = gioca;
         m_frmserver = w = l;
         break;
     }
     case 4: {
-        auto *l = new frmclient(this, sessione);
+        auto *l = new frmclient(m_palco, sessione);
         l->gioca = gioca;
         m_frmclient = w = l;
         break;
     }
     case 5: {
-        auto *l = new frmmodser(this, sessione);
+        auto *l = new frmmodser(m_palco, sessione);
         l->gioca = gioca;
         l->nessunModem = nessunModem;
         m_frmmodser = w = l;
         break;
     }
     case 6: {
-        auto *l = new frmmodcli(this, sessione);
+        auto *l = new frmmodcli(m_palco, sessione);
         l->gioca = gioca;
         l->nessunModem = nessunModem;
         m_frmmodcli = w = l;
@@ -284,13 +328,22 @@ void MDIContainer::mostraErrore(const QString &testo)
 
 void MDIContainer::paintEvent(QPaintEvent *)
 {
+    // Around the design area, when the window's shape differs from it.
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (!m_titolo.isNull()) {
-        const QSize s = m_titolo.deviceIndependentSize().toSize();
-        p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, m_titolo);
-    }
+    p.fillRect(rect(), static_cast<Palco *>(m_palco)->verde ? kVerde : QColor(Qt::black));
 }
+
+void MDIContainer::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // The design area first, then the screens inside it follow the new scale.
+    const double s = std::min(width() / 800.0, height() / 600.0);
+    const int w = int(std::floor(800 * s + 0.5)), h = int(std::floor(600 * s + 0.5));
+    m_palco->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    Scala::imposta(s);
+}
+
+QWidget *MDIContainer::palco() const { return m_palco; }
 
 void MDIContainer::closeEvent(QCloseEvent *e)
 {

@@ -37,6 +37,9 @@ public:
     frmscore *punteggioSeAperto() const { return m_frmscore; }
     QWidget *lobbySeAperta(int voce) const;
 
+    // The design area at the current scale, the parent of every screen.
+    QWidget *palco() const;
+
     // Shows the table for this session; its activation starts a game.
     void apriTavolo(std::shared_ptr<Sessione> sessione);
     // The session of the last final choice (null before any).
@@ -59,6 +62,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -74,7 +78,7 @@ private:
     void mostraPunteggio();
     void mostraErrore(const QString &testo);
 
-    QPixmap m_titolo;
+    QWidget *m_palco = nullptr; // the design area; every screen is its child
     bool m_attivato = false;
     bool m_chiuso = false;
     QPointer<briscola> m_briscola;

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "game/screens/Arte.h"
+#include "game/screens/Scala.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -12,6 +13,11 @@ namespace orvento {
 namespace {
 const QColor kVerde(0, 112, 0);
 const QColor kGiallo(255, 255, 0);
+
+// The design's rows: entries and their buttons lie on rows 1, 2, 3, 70
+// pixels apart; the second level reuses rows 1 and 2.
+constexpr int kRigaVoce[7] = {1, 2, 3, 1, 2, 1, 2};
+constexpr int kRigaBottone[5] = {1, 2, 3, 1, 2};
 
 QFont timesGrassetto(double punti)
 {
@@ -49,7 +55,7 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 
     LBLtit = new QLabel(this);
-    LBLtit->setFont(timesGrassetto(12));
+    LBLtit->setFont(Scala::font(timesGrassetto(12)));
     LBLtit->setWordWrap(true);
     LBLtit->setAutoFillBackground(true);
     colori(LBLtit, Qt::white);
@@ -66,8 +72,8 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 5; ++i) {
         auto *b = new QToolButton(this);
         b->setIcon(QIcon(QStringLiteral(":/art/cmdcomp%1.png").arg(i)));
-        b->setIconSize(QSize(32, 32));
-        b->setFixedSize(49, 41); // 732 x 612 twips
+        b->setIconSize(QSize(Scala::px(32), Scala::px(32)));
+        b->setFixedSize(Scala::px(49), Scala::px(41)); // 732 x 612 twips
         b->setAutoRaise(false);
         b->setToolTip(tr(suggerimenti[i]));
         b->setCursor(cursoreMano());
@@ -80,7 +86,7 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     }
 
     lblquit = new QLabel(tr("Quit"), this);
-    lblquit->setFont(timesGrassetto(12));
+    lblquit->setFont(Scala::font(timesGrassetto(12)));
     lblquit->setAutoFillBackground(true);
     colori(lblquit, kGiallo);
     lblquit->adjustSize();
@@ -90,6 +96,7 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     lblquit->installEventFilter(this);
 
     Form_Load();
+    connect(&Scala::istanza(), &Scala::cambiata, this, &frmmain::riscala);
 }
 
 QLabel *frmmain::creaVoce(int index)
@@ -97,7 +104,7 @@ QLabel *frmmain::creaVoce(int index)
     if (m_scelta[index])
         return m_scelta[index];
     auto *l = new QLabel(tr(kDidascalie[index]), this);
-    l->setFont(timesGrassetto(13.8));
+    l->setFont(Scala::font(timesGrassetto(13.8)));
     l->setAutoFillBackground(true);
     colori(l, kGiallo);
     l->adjustSize();
@@ -112,26 +119,67 @@ QLabel *frmmain::creaVoce(int index)
 
 void frmmain::Form_Load()
 {
-    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-    const int w = main ? main->width() : 800;
-    const int h = main ? main->height() : 600;
-    // The main window's outer size less 48 twips (3.2 pixels) each way.
-    setGeometry(0, 0, qRound(w - 3.2), qRound(h - 3.2));
+    dimensiona();
 
     m_livello = 0;
     for (int i = 0; i < 3; ++i) {
         QLabel *l = creaVoce(i);
-        l->move(80, 25 + 70 * (i + 1));
+        l->move(Scala::px(80), Scala::px(25 + 70 * kRigaVoce[i]));
         l->show();
-        m_cmd[i]->move(10, 70 * (i + 1));
+        m_cmd[i]->move(Scala::px(10), Scala::px(70 * kRigaBottone[i]));
         m_cmd[i]->show();
     }
     LBLtit->setText(tr("Choose your opponent."));
-    LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
-    lblquit->adjustSize();
-    lblquit->move(width() - 2 * lblquit->width(), height() - 3 * lblquit->height());
+    piazzaTitolo();
+    piazzaUscita();
     // A level that opens gives the keyboard its first entry.
     m_scelta[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// The main window's outer size less 48 twips (3.2 pixels) each way: the
+// design area at the current scale.
+void frmmain::dimensiona()
+{
+    const QWidget *area = parentWidget();
+    const double w = area ? area->width() : 800;
+    const double h = area ? area->height() : 600;
+    const double s = Scala::fattore();
+    setGeometry(0, 0, qRound(w - 3.2 * s), qRound(h - 3.2 * s));
+}
+
+void frmmain::piazzaTitolo()
+{
+    const int w = width() - Scala::px(20);
+    LBLtit->setGeometry(Scala::px(10), Scala::px(1), w, LBLtit->heightForWidth(w));
+}
+
+void frmmain::piazzaUscita()
+{
+    lblquit->adjustSize();
+    lblquit->move(width() - 2 * lblquit->width(), height() - 3 * lblquit->height());
+}
+
+// The same layout at a new scale: fonts, buttons, and every control back on
+// its design place.
+void frmmain::riscala()
+{
+    dimensiona();
+    LBLtit->setFont(Scala::font(timesGrassetto(12)));
+    lblquit->setFont(Scala::font(timesGrassetto(12)));
+    for (int i = 0; i < 7; ++i) {
+        if (!m_scelta[i])
+            continue;
+        m_scelta[i]->setFont(Scala::font(timesGrassetto(13.8)));
+        m_scelta[i]->adjustSize();
+        m_scelta[i]->move(Scala::px(80), Scala::px(25 + 70 * kRigaVoce[i]));
+    }
+    for (int i = 0; i < 5; ++i) {
+        m_cmd[i]->setIconSize(QSize(Scala::px(32), Scala::px(32)));
+        m_cmd[i]->setFixedSize(Scala::px(49), Scala::px(41));
+        m_cmd[i]->move(Scala::px(10), Scala::px(70 * kRigaBottone[i]));
+    }
+    piazzaTitolo();
+    piazzaUscita();
 }
 
 void frmmain::cmdcomp_Click(int index)
@@ -156,7 +204,7 @@ void frmmain::lblscelta_Click(int index)
     };
     auto consegna = [this](int voce, const QString &nome, const QString &titolo) {
         LBLtit->setText(titolo);
-        LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
+        piazzaTitolo();
         if (azioni.apriLobby)
             azioni.apriLobby(voce, nome);
     };
@@ -223,20 +271,20 @@ void frmmain::menuSecondo(int primaVoce, const QString &a, const QString &b)
     lblquit->setText(tr("Back"));
     lblquit->adjustSize();
     LBLtit->setText(tr("Start a game or join to another player. Make your choice."));
-    LBLtit->setGeometry(10, 1, width() - 20, LBLtit->heightForWidth(width() - 20));
+    piazzaTitolo();
     QLabel *x = creaVoce(primaVoce);
     x->setText(a);
     x->adjustSize();
-    x->move(m_scelta[0]->pos());
+    x->move(Scala::px(80), Scala::px(25 + 70 * kRigaVoce[primaVoce]));
     x->show();
     QLabel *y = creaVoce(primaVoce + 1);
     y->setText(b);
     y->adjustSize();
-    y->move(m_scelta[1]->pos());
+    y->move(Scala::px(80), Scala::px(25 + 70 * kRigaVoce[primaVoce + 1]));
     y->show();
-    m_cmd[3]->move(m_cmd[0]->x(), m_cmd[0]->y());
+    m_cmd[3]->move(Scala::px(10), Scala::px(70 * kRigaBottone[3]));
     m_cmd[3]->show();
-    m_cmd[4]->move(m_cmd[0]->x(), m_cmd[1]->y());
+    m_cmd[4]->move(Scala::px(10), Scala::px(70 * kRigaBottone[4]));
     m_cmd[4]->show();
     x->setFocus(Qt::OtherFocusReason);
 }

@@ -62,6 +62,10 @@ private:
     QLabel *creaVoce(int index);
     void Form_MouseMove();
     QList<QLabel *> vociVisibili() const;
+    void dimensiona();
+    void piazzaTitolo();
+    void piazzaUscita();
+    void riscala();
     bool tasto(QLabel *voce, QKeyEvent *e);
     void evidenziaFuoco();
 

@@ -1,0 +1,131 @@
+// The screens at other sizes than the design's: the layout scales uniformly
+// around the 800 x 600 design, pictures and text stay sharp, and at the design
+// size every place is where the design puts it.
+
+#include "base/Orologio.h"
+#include "game/screens/Arte.h"
+#include "game/screens/Scala.h"
+#include "game/screens/briscola.h"
+#include "opponents/Sessione.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/MDIContainer.h"
+#include "shell/screens/frmmain.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvento;
+
+namespace {
+// Pixels of the title line's pure yellow in the table's top band.
+int gialli(QWidget *tavolo)
+{
+    const QImage img = tavolo->grab(QRect(0, 0, tavolo->width(), tavolo->height() / 12)).toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == QColor(255, 255, 0);
+    return n;
+}
+} // namespace
+
+class TestScala : public QObject {
+    Q_OBJECT
+
+    MDIContainer *finestra = nullptr;
+
+    frmmain *scelta()
+    {
+        if (!finestra->sceltaSeAperta()) {
+            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
+            spy.wait(5000);
+        }
+        return finestra->sceltaSeAperta();
+    }
+    briscola *tavolo()
+    {
+        QTest::mouseClick(scelta()->lblscelta(0), Qt::LeftButton, {}, QPoint(5, 5));
+        if (!QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco()
+                                          && finestra->tavoloSeAperto()->stato().pesca() == 4; },
+                             5000))
+            return nullptr;
+        return finestra->tavoloSeAperto();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registraCaratteri();
+        Orologio::setVelocita(2000.0);
+        MDIContainer::fineProcesso = [] {};
+        MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
+    }
+    void init()
+    {
+        finestra = new MDIContainer;
+        finestra->show();
+    }
+    void cleanup()
+    {
+        delete finestra;
+        finestra = nullptr;
+        Scala::imposta(1.0);
+    }
+
+    // The choice screen at 1.5: every entry at its design place times 1.5,
+    // the design area centred in a window of another shape.
+    void sceltaInGrande()
+    {
+        frmmain *s = scelta();
+        finestra->resize(1300, 900);
+        QCOMPARE(Scala::fattore(), 1.5);
+        QCOMPARE(finestra->palco()->geometry(), QRect(50, 0, 1200, 900));
+        QCOMPARE(s->lblscelta(0)->pos(), QPoint(120, 143));
+        QCOMPARE(s->lblscelta(2)->pos(), QPoint(120, 353));
+        QCOMPARE(s->cmdcomp(1)->geometry(), QRect(15, 210, 74, 62));
+        QVERIFY(s->lblscelta(0)->font().pointSizeF() > 13.8 * 1.4);
+        // Back at the design size, exactly the design.
+        finestra->resize(800, 600);
+        QCOMPARE(s->lblscelta(0)->pos(), QPoint(80, 95));
+        QCOMPARE(s->cmdcomp(1)->geometry(), QRect(10, 140, 49, 41));
+        QCOMPARE(s->geometry(), QRect(0, 0, 797, 597));
+    }
+
+    // The table at 2: cards drawn from the @2x art, places proportional,
+    // the title line drawn at the scaled size rather than blown up.
+    void tavoloAlDoppio()
+    {
+        briscola *t = tavolo();
+        QVERIFY(t);
+        const int giallo1 = gialli(t);
+        QVERIFY(giallo1 > 0);
+        const Carta c = t->stato().mano(Posto::Locale, 0);
+        QCOMPARE(t->carta(c)->pos(), QPoint(263, 378));
+
+        finestra->resize(1600, 1200);
+        QCOMPARE(Scala::fattore(), 2.0);
+        QCOMPARE(t->geometry(), QRect(0, 0, 1590, 1190));
+        QCOMPARE(t->carta(c)->pos(), QPoint(525, 755));
+        QCOMPARE(t->carta(c)->size(), QSize(136, 220));
+        QCOMPARE(t->Mazzo()->pos(), QPoint(1275, 485));
+        QImage arte2x(percorsoCarta(c).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        arte2x.setDevicePixelRatio(1); // the screen here has a ratio of 1
+        const QPixmap mostrata = t->carta(c)->pixmap();
+        QCOMPARE(mostrata.toImage().convertToFormat(QImage::Format_ARGB32),
+                 arte2x.convertToFormat(QImage::Format_ARGB32));
+        // Text drawn at twice the size has about four times the solid pixels;
+        // a 1x line blown up and smoothed would have far fewer.
+        QVERIFY2(gialli(t) >= 3 * giallo1, qPrintable(QStringLiteral("%1 vs %2").arg(gialli(t)).arg(giallo1)));
+
+        finestra->resize(1200, 900);
+        QCOMPARE(t->carta(c)->pos(), QPoint(394, 566)); // (262.5, 377.5) x 1.5
+        QCOMPARE(t->carta(c)->size(), QSize(102, 165));
+        finestra->resize(800, 600);
+        QCOMPARE(t->carta(c)->pos(), QPoint(263, 378));
+        QCOMPARE(t->carta(c)->pixmap().size(), QSize(68, 110));
+    }
+};
+
+QTEST_MAIN(TestScala)
+#include "test_scala.moc"
