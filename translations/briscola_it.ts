@@ -103,7 +103,7 @@
 <context>
     <name>orvento::MDIContainer</name>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="105"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="146"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
     </message>
@@ -111,232 +111,302 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="41"/>
+        <location filename="../src/game/screens/briscola.cpp" line="43"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="134"/>
+        <location filename="../src/game/screens/briscola.cpp" line="148"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="160"/>
+        <location filename="../src/game/screens/briscola.cpp" line="172"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="193"/>
-        <location filename="../src/game/screens/briscola.cpp" line="605"/>
+        <location filename="../src/game/screens/briscola.cpp" line="195"/>
+        <location filename="../src/game/screens/briscola.cpp" line="664"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="194"/>
+        <location filename="../src/game/screens/briscola.cpp" line="196"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="195"/>
+        <location filename="../src/game/screens/briscola.cpp" line="197"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="196"/>
+        <location filename="../src/game/screens/briscola.cpp" line="198"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="215"/>
+        <location filename="../src/game/screens/briscola.cpp" line="217"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="216"/>
+        <location filename="../src/game/screens/briscola.cpp" line="218"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="220"/>
+        <location filename="../src/game/screens/briscola.cpp" line="222"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="224"/>
+        <location filename="../src/game/screens/briscola.cpp" line="226"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="224"/>
+        <location filename="../src/game/screens/briscola.cpp" line="226"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="234"/>
+        <location filename="../src/game/screens/briscola.cpp" line="236"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="239"/>
+        <location filename="../src/game/screens/briscola.cpp" line="241"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="258"/>
+        <location filename="../src/game/screens/briscola.cpp" line="260"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="259"/>
+        <location filename="../src/game/screens/briscola.cpp" line="261"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="403"/>
+        <location filename="../src/game/screens/briscola.cpp" line="469"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="408"/>
+        <location filename="../src/game/screens/briscola.cpp" line="474"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="496"/>
-        <location filename="../src/game/screens/briscola.cpp" line="683"/>
+        <location filename="../src/game/screens/briscola.cpp" line="562"/>
+        <location filename="../src/game/screens/briscola.cpp" line="742"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="497"/>
-        <location filename="../src/game/screens/briscola.cpp" line="684"/>
+        <location filename="../src/game/screens/briscola.cpp" line="563"/>
+        <location filename="../src/game/screens/briscola.cpp" line="743"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="587"/>
+        <location filename="../src/game/screens/briscola.cpp" line="647"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="666"/>
+        <location filename="../src/game/screens/briscola.cpp" line="725"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="676"/>
+        <location filename="../src/game/screens/briscola.cpp" line="735"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="680"/>
+        <location filename="../src/game/screens/briscola.cpp" line="739"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="760"/>
+        <location filename="../src/game/screens/briscola.cpp" line="819"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
 </context>
 <context>
+    <name>orvento::frmclient</name>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="22"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="41"/>
+        <source>Add computer</source>
+        <translation>Aggiungi computer</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="23"/>
+        <source>Name or address of the computer that starts the game:</source>
+        <translation>Nome o indirizzo del computer che inizia la partita:</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="45"/>
+        <source>Remove computer</source>
+        <translation>Rimuovi computer</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="49"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="188"/>
+        <source>No data available</source>
+        <translation>Nessun dato disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="54"/>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="113"/>
+        <source>The list already holds %1 computers: remove one before adding another.</source>
+        <translation>L&apos;elenco contiene già %1 computer: rimuovine uno prima di aggiungerne un altro.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="132"/>
+        <source>Cannot write the list of computers (%1). The computer stays in the list until the game is closed.</source>
+        <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta nell&apos;elenco fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="145"/>
+        <source>Cannot write the list of computers (%1). The computer is gone from the list until the game is closed.</source>
+        <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta fuori dall&apos;elenco fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="164"/>
+        <source>The connection was lost.</source>
+        <translation>La connessione si è interrotta.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="169"/>
+        <source>The connection to the other player was lost. You can connect again.</source>
+        <translation>La connessione con l&apos;altro giocatore si è interrotta. Puoi connetterti di nuovo.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="198"/>
+        <source>Connecting ...</source>
+        <translation>Connessione in corso ...</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="212"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="214"/>
+        <source>Wait please ...</source>
+        <translation>Attendere prego ...</translation>
+    </message>
+</context>
+<context>
     <name>orvento::frmmain</name>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="33"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="63"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="39"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="69"/>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="34"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="63"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="40"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="69"/>
         <source>A player on your local network</source>
         <translation>Un giocatore della tua rete locale</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="35"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="64"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="41"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="70"/>
         <source>A player via modem</source>
         <translation>Un giocatore via modem</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="36"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="42"/>
         <source>Start a game on my local network.</source>
         <translation>Inizia una partita sulla mia rete locale.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="37"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="43"/>
         <source>Join to another player on my local network.</source>
         <translation>Unisciti a un altro giocatore della mia rete locale.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="38"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="44"/>
         <source>Start a game via modem.</source>
         <translation>Inizia una partita via modem.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="39"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="45"/>
         <source>Join to another player via modem.</source>
         <translation>Unisciti a un altro giocatore via modem.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="64"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="70"/>
         <source>Start a game and wait</source>
         <translation>Inizia una partita e aspetta</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="65"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="71"/>
         <source>Join another player</source>
         <translation>Unisciti a un altro giocatore</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="82"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="258"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="263"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="88"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="306"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="311"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="129"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="132"/>
         <source>Choose your opponent.</source>
         <translation>Scegli il tuo avversario.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="180"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="186"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="194"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="200"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="228"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="234"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="242"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="248"/>
         <source>Log in..</source>
         <translation>Accesso..</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="183"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="197"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="231"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="245"/>
         <source>Wait please .....</source>
         <translation>Attendere prego .....</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="190"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="238"/>
         <source>Select a computer from the list below or click the &apos;add computer&apos; button if the desired computer doesn&apos;t appear in the list.</source>
         <translation>Scegli un computer dall&apos;elenco qui sotto, oppure fai clic su &apos;Aggiungi computer&apos; se quello che cerchi non compare nell&apos;elenco.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="203"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="251"/>
         <source>Type phone number of your opponent.</source>
         <translation>Scrivi il numero di telefono del tuo avversario.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="212"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="260"/>
         <source>Log in</source>
         <translation>Accesso</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="223"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="271"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="225"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="273"/>
         <source>Start a game or join to another player. Make your choice.</source>
         <translation>Inizia una partita o unisciti a un altro giocatore. Fai la tua scelta.</translation>
     </message>
@@ -344,35 +414,84 @@
 <context>
     <name>orvento::frmscore</name>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="44"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="51"/>
         <source>SCORES</source>
         <translation>PUNTEGGI</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="50"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="57"/>
         <source>NEW GAME</source>
         <translation>NUOVA PARTITA</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="52"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="59"/>
         <source>QUIT</source>
         <translation>ESCI</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="55"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="62"/>
         <source>Shortcut: N</source>
         <translation>Scorciatoia: N</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="56"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="63"/>
         <source>Shortcut: Q</source>
         <translation>Scorciatoia: Q</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="111"/>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="112"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="143"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="144"/>
         <source>%1&apos;s points</source>
         <translation>Punti di %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvento::frmserver</name>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="22"/>
+        <source>No player is still connected on the network.</source>
+        <translation>Nessun giocatore è ancora connesso alla rete.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="27"/>
+        <source>Play</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="75"/>
+        <source>Cannot wait for players on %1.</source>
+        <translation>Impossibile attendere giocatori su %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="77"/>
+        <source>Cannot wait for players on %1
+
+Another program, or another copy of this game, may be using the port: close it and try again. On Linux, a port below 1024 needs the permission to open it: see the notes on playing over the network.</source>
+        <translation>Impossibile attendere giocatori su %1
+
+Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la porta: chiudilo e riprova. Su Linux, una porta sotto la 1024 richiede il permesso di aprirla: vedi le note sul gioco in rete.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="94"/>
+        <source>Connecting ...</source>
+        <translation>Connessione in corso ...</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="104"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="117"/>
+        <source>Click &apos;Play&apos; button to continue.</source>
+        <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
+        <source>The connection was lost.
+No player is still connected on the network.</source>
+        <translation>La connessione si è interrotta.
+Nessun giocatore è ancora connesso alla rete.</translation>
     </message>
 </context>
 </TS>

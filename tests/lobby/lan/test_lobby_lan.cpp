@@ -161,8 +161,8 @@ private slots:
         QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste <i>"));
         QCOMPARE(s->txtOutPut->text(), QStringLiteral("No player is still connected on the network."));
         s->show();
-        // Centred on the main window's outer size, frame included.
-        const QSize fuori = m_principale->frameGeometry().size();
+        // Centred on the design area the screens live in.
+        const QSize fuori = m_principale->size();
         QCOMPARE(s->geometry(),
                  QRect((fuori.width() - 407) / 2, (fuori.height() - 159) / 2, 407, 159));
         QVERIFY(!s->cmdPlay->isVisible());

@@ -37,7 +37,8 @@ void centra(QWidget *schermo)
     QWidget *genitore = schermo->parentWidget();
     if (!genitore)
         return;
-    const QSize principale = genitore->window()->frameGeometry().size();
+    // The main window's design area (the screens' parent), at its scale.
+    const QSize principale = genitore->size();
     schermo->move((principale.width() - schermo->width()) / 2,
                   (principale.height() - schermo->height()) / 2);
 }

@@ -19,8 +19,8 @@ QString chiediConDialogo(QWidget *genitore)
 {
     bool ok = false;
     const QString testo = QInputDialog::getText(
-        genitore, QStringLiteral("Add computer"),
-        QStringLiteral("Name or address of the computer that starts the game:"),
+        genitore, frmclient::tr("Add computer"),
+        frmclient::tr("Name or address of the computer that starts the game:"),
         QLineEdit::Normal, QString(), &ok);
     return ok ? testo : QString();
 }
@@ -38,20 +38,20 @@ frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
     txtserver->setObjectName(QStringLiteral("txtserver"));
     txtserver->setGeometry(8, 16, 225, 176);
 
-    cmdBrowse = new QPushButton(QStringLiteral("Add computer"), this);
+    cmdBrowse = new QPushButton(tr("Add computer"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setGeometry(240, 16, 99, 33);
 
-    cmdDel = new QPushButton(QStringLiteral("Remove computer"), this);
+    cmdDel = new QPushButton(tr("Remove computer"), this);
     cmdDel->setObjectName(QStringLiteral("cmdDel"));
     cmdDel->setGeometry(344, 16, 99, 33);
 
-    txtoutput = new QLabel(QStringLiteral("No data available"), this);
+    txtoutput = new QLabel(tr("No data available"), this);
     txtoutput->setObjectName(QStringLiteral("txtoutput"));
     txtoutput->setGeometry(240, 56, 201, 97);
     lobby::preparaUscita(txtoutput, 192);
 
-    cmdconnect = new QPushButton(QStringLiteral("Connect"), this);
+    cmdconnect = new QPushButton(tr("Connect"), this);
     cmdconnect->setObjectName(QStringLiteral("cmdconnect"));
     cmdconnect->setGeometry(240, 160, 201, 33);
     cmdconnect->setEnabled(false);
@@ -62,6 +62,10 @@ frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
     connect(txtserver, &ComboSemplice::Change, this, &frmclient::txtserver_Change);
     connect(txtserver, &ComboSemplice::Click, this, &frmclient::txtserver_Click);
     connect(txtserver, &ComboSemplice::KeyPress, this, &frmclient::txtserver_KeyPress);
+    // Tab goes from the list to Connect, then to the list's two buttons.
+    setTabOrder(txtserver, cmdconnect);
+    setTabOrder(cmdconnect, cmdBrowse);
+    setTabOrder(cmdBrowse, cmdDel);
     // The host leaving before Play (or Disconnect) is said at once.
     if (Rete *rete = m_sessione->rete())
         connect(rete, &Rete::caduta, this, [this] {
@@ -106,7 +110,7 @@ void frmclient::txtserver_Change()
 void frmclient::cmdBrowse_Click()
 {
     if (m_lista.size() >= listaserver::kMassimo) {
-        lobby::avvisa(this, QStringLiteral("The list already holds %1 computers: "
+        lobby::avvisa(this, tr("The list already holds %1 computers: "
                                            "remove one before adding another.")
                                 .arg(listaserver::kMassimo));
         return;
@@ -125,7 +129,7 @@ void frmclient::cmdBrowse_Click()
     // The whole list is written, so after a failed write the file catches up
     // with every entry kept since. A failure keeps the entry for this run.
     if (!listaserver::riscrivi(percorsoLista, m_lista))
-        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1). "
+        lobby::avvisa(this, tr("Cannot write the list of computers (%1). "
                                            "The computer stays in the list until the game is closed.")
                                 .arg(listaserver::percorsoScrittura(percorsoLista)));
 }
@@ -138,7 +142,7 @@ void frmclient::cmdDel_Click()
     QList<QByteArray> restanti = m_lista;
     restanti.removeAt(scelto);
     if (!listaserver::riscrivi(percorsoLista, restanti)) {
-        lobby::avvisa(this, QStringLiteral("Cannot write the list of computers (%1). "
+        lobby::avvisa(this, tr("Cannot write the list of computers (%1). "
                                            "The computer is gone from the list until the game is closed.")
                                 .arg(listaserver::percorsoScrittura(percorsoLista)));
         m_lista = restanti;
@@ -157,12 +161,12 @@ void frmclient::aggiungiRiga(const QString &riga)
 
 void frmclient::hostPerso()
 {
-    aggiungiRiga(QStringLiteral("The connection was lost."));
+    aggiungiRiga(tr("The connection was lost."));
     m_inCorso = false;
     ++m_tentativo; // the handshake that was waiting ends without a word
     if (Rete *rete = m_sessione->rete())
         rete->Interrompi(); // the wait for the host's messages ends here
-    lobby::avvisa(this, QStringLiteral("The connection to the other player was lost. "
+    lobby::avvisa(this, tr("The connection to the other player was lost. "
                                        "You can connect again."));
 }
 
@@ -181,7 +185,7 @@ QCoro::Task<> frmclient::cmdconnect_Click()
     if (!rete)
         co_return;
     // Set up again for each attempt: an earlier one may have left text.
-    txtoutput->setText(QStringLiteral("No data available"));
+    txtoutput->setText(tr("No data available"));
 
     const Esito r = co_await rete->Connetti(txtserver->text());
     if (finito())
@@ -191,7 +195,7 @@ QCoro::Task<> frmclient::cmdconnect_Click()
         m_inCorso = false;
         co_return;
     }
-    txtoutput->setText(QStringLiteral("Connecting ..."));
+    txtoutput->setText(tr("Connecting ..."));
     const Risposta eco = co_await rete->Invia(sessione->NomeClient, -1);
     if (finito())
         co_return;
@@ -205,9 +209,9 @@ QCoro::Task<> frmclient::cmdconnect_Click()
             co_return;
         }
         sessione->setNomeAvversario(host.testo);
-        aggiungiRiga(QStringLiteral("with ") + host.testo);
+        aggiungiRiga(tr("with %1").arg(host.testo));
     }
-    aggiungiRiga(QStringLiteral("Wait please ..."));
+    aggiungiRiga(tr("Wait please ..."));
 
     const Risposta m = co_await rete->Ricevi(-1);
     if (finito())

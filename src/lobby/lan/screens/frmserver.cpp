@@ -19,12 +19,12 @@ frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
     setWindowTitle(QStringLiteral("server TCP"));
     lobby::preparaSchermo(this, 407, 159);
 
-    txtOutPut = new QLabel(QStringLiteral("No player is still connected on the network."), this);
+    txtOutPut = new QLabel(tr("No player is still connected on the network."), this);
     txtOutPut->setObjectName(QStringLiteral("txtOutPut"));
     txtOutPut->setGeometry(8, 8, 393, 97);
     lobby::preparaUscita(txtOutPut, 255);
 
-    cmdPlay = new QPushButton(QStringLiteral("Play"), this);
+    cmdPlay = new QPushButton(tr("Play"), this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setGeometry(8, 112, 393, 41);
     cmdPlay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
@@ -72,9 +72,9 @@ QCoro::Task<> frmserver::Form_Activate()
         // The transport says which port and why ("port 1001: ...").
         const QString errore = rete->perche();
         if (!errore.isEmpty()) {
-            txtOutPut->setText(QStringLiteral("Cannot wait for players on %1.")
+            txtOutPut->setText(tr("Cannot wait for players on %1.")
                                    .arg(errore.section(QLatin1Char(':'), 0, 0)));
-            QMessageBox *box = lobby::avvisa(this, QStringLiteral(
+            QMessageBox *box = lobby::avvisa(this, tr(
                 "Cannot wait for players on %1\n\n"
                 "Another program, or another copy of this game, may be using the port: "
                 "close it and try again. On Linux, a port below 1024 needs the permission "
@@ -91,7 +91,7 @@ QCoro::Task<> frmserver::Form_Activate()
         co_return;
     }
 
-    txtOutPut->setText(QStringLiteral("Connecting ..."));
+    txtOutPut->setText(tr("Connecting ..."));
     const Risposta ospite = co_await rete->Ricevi(-1);
     if (!io || sessione->terminata())
         co_return;
@@ -101,7 +101,7 @@ QCoro::Task<> frmserver::Form_Activate()
         co_return;
     }
     sessione->setNomeAvversario(ospite.testo);
-    aggiungiRiga(QStringLiteral("with ") + ospite.testo);
+    aggiungiRiga(tr("with %1").arg(ospite.testo));
 
     const Risposta eco = co_await rete->Invia(sessione->NomeServer, -1);
     if (!io || sessione->terminata())
@@ -114,14 +114,14 @@ QCoro::Task<> frmserver::Form_Activate()
     // cannot carry already replaced. A different echo: no Play.
     if (eco.testo != rete->comeSulFilo(sessione->NomeServer))
         co_return;
-    aggiungiRiga(QStringLiteral("Click 'Play' button to continue."));
+    aggiungiRiga(tr("Click 'Play' button to continue."));
     cmdPlay->show();
 }
 
 void frmserver::ospitePerso()
 {
     cmdPlay->hide();
-    txtOutPut->setText(QStringLiteral("The connection was lost.\n"
+    txtOutPut->setText(tr("The connection was lost.\n"
                                       "No player is still connected on the network."));
     Form_Activate();
 }
