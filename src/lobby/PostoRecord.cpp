@@ -26,6 +26,14 @@ QString PostoRecord::utente() const
 bool PostoRecord::accantoScrivibile() const
 {
     const QFileInfo file(m_accanto);
+    // An installed copy (its songs in <prefix>/share/briscola, none beside
+    // the executable) keeps the user's files in the user's folder even when
+    // it could write into the program folder, as root can: a system folder
+    // is no place for one user's list, and uninstalling would leave it.
+    const QDir cartella = file.absoluteDir();
+    if (!cartella.exists(QStringLiteral("music"))
+        && QFileInfo(cartella.filePath(QStringLiteral("../share/briscola"))).isDir())
+        return false;
     // Both the folder and the file: a record file is rewritten by replacing
     // it, which needs the folder, and appended to, which needs the file.
     if (!QFileInfo(file.absolutePath()).isWritable())

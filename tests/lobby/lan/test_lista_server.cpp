@@ -215,6 +215,25 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0755) == 0);
         qunsetenv("XDG_DATA_HOME");
     }
+
+    // An installed copy (<prefix>/bin with its songs in <prefix>/share/briscola)
+    // writes to the user's folder even where it could write beside itself, as
+    // root can; a copy with its songs beside it (a build or portable folder)
+    // keeps its files there.
+    void copiaInstallata()
+    {
+        QTemporaryDir base;
+        const QString bin = base.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(base.filePath(QStringLiteral("share/briscola"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(QStringLiteral("utente"))));
+        const QString p = QDir(bin).filePath(QStringLiteral("server.ini"));
+        QVERIFY(!PostoRecord(p).accantoScrivibile());
+        QCOMPARE(PostoRecord(p).scrittura(), PostoRecord(p).utente());
+        QVERIFY(QDir().mkpath(QDir(bin).filePath(QStringLiteral("music"))));
+        QVERIFY(PostoRecord(p).accantoScrivibile());
+        QCOMPARE(PostoRecord(p).scrittura(), p);
+        qunsetenv("XDG_DATA_HOME");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListaServer)
