@@ -6,6 +6,7 @@
 #include "base/Orologio.h"
 #include "game/screens/briscola.h"
 #include "link/modem/Dialoghi.h"
+#include "link/screens/FinestraRete.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/tcp/TrasportoLan.h"
 #include "opponents/Sessione.h"
@@ -182,10 +183,12 @@ private slots:
         QVERIFY(vecchia && vecchia->rete());
         // Connect to a port nobody listens on: it keeps retrying.
         auto tentativo = vecchia->rete()->Connetti(QStringLiteral("127.0.0.1"));
+        QVERIFY(FinestraRete::istanza().isVisible()); // the guest watches its link
         clicca(s->lblquit);
         partitaCompleta();
         QVERIFY(!finestra->lobbySeAperta(4));
         QCOMPARE(QCoro::waitFor(std::move(tentativo)), Esito::Rotto);
+        QTRY_VERIFY(!FinestraRete::istanza().isVisible()); // gone with the old link
     }
 
     // Back and the same entry again: a fresh lobby that works, without a

@@ -188,6 +188,9 @@ std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &n
     for (QPointer<QWidget> *lobby : {&m_frmserver, &m_frmclient, &m_frmmodser, &m_frmmodcli})
         if (*lobby)
             delete lobby->data();
+    // The link window belongs to the old link: it closes with it, and a
+    // joining lobby shows it again for its own.
+    FinestraRete::scarica();
     if (m_sessione)
         m_sessione->termina();
     FinestraRete::setRete(nullptr);
