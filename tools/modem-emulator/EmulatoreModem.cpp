@@ -1,24 +1,27 @@
 #include "EmulatoreModem.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace orvento::emulatore {
 
 namespace {
-qint64 adessoMs()
+double realeSecondi()
 {
     static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
-    return t.elapsed();
+    return t.nsecsElapsed() / 1e9;
 }
 
 // BRISCOLA_MODEM_TRACE=1 prints every chunk each line receives and sends.
@@ -43,20 +46,61 @@ QByteArray soloCifre(const QByteArray &testo)
             r += c;
     return r;
 }
+
+// What a modem takes as a keystroke that abandons a call being set up: the
+// line end of the command itself does not count.
+bool tasto(char c) { return c != '\r' && c != '\n' && c != '\0'; }
 } // namespace
 
-EmulatoreModem::EmulatoreModem(QObject *parent) : QObject(parent) {}
+EmulatoreModem::EmulatoreModem(QObject *parent) : QObject(parent), m_caso(1)
+{
+    m_baseReale = realeSecondi();
+    m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_inotify >= 0) {
+        m_avvisi = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
+        connect(m_avvisi.get(), &QSocketNotifier::activated, this, &EmulatoreModem::avvisi);
+    }
+}
 
 EmulatoreModem::~EmulatoreModem()
 {
+    m_avvisi.reset();
     for (auto &l : m_linee) {
         l->lettore.reset();
-        l->squillo.reset();
         if (l->slave >= 0)
             ::close(l->slave);
         if (l->master >= 0)
             ::close(l->master);
     }
+    if (m_inotify >= 0)
+        ::close(m_inotify);
+}
+
+double EmulatoreModem::adesso() const
+{
+    return m_baseEmulata + (realeSecondi() - m_baseReale) * m_velocita;
+}
+
+int EmulatoreModem::reali(double secondi) const
+{
+    return secondi > 0 ? int(std::ceil(secondi * 1000.0 / m_velocita)) : 0;
+}
+
+void EmulatoreModem::setVelocita(double fattore)
+{
+    if (!(fattore > 0))
+        return;
+    m_baseEmulata = adesso();
+    m_baseReale = realeSecondi();
+    m_velocita = fattore;
+}
+
+void EmulatoreModem::setIntervalloSquillo(int ms) { m_intervallo = ms; }
+
+void EmulatoreModem::setSpezzaScritture(bool si, quint32 seme)
+{
+    m_spezza = si;
+    m_caso.seed(seme);
 }
 
 int EmulatoreModem::aggiungiLinea(const QString &numero)
@@ -69,7 +113,7 @@ int EmulatoreModem::aggiungiLinea(const QString &numero)
         return -1;
     }
     const char *nome = ::ptsname(master);
-    const int slave = nome ? ::open(nome, O_RDWR | O_NOCTTY | O_NONBLOCK) : -1;
+    int slave = nome ? ::open(nome, O_RDWR | O_NOCTTY | O_NONBLOCK) : -1;
     if (slave < 0) {
         ::close(master);
         return -1;
@@ -83,15 +127,34 @@ int EmulatoreModem::aggiungiLinea(const QString &numero)
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
     auto l = std::make_unique<Linea>();
+    l->percorso = QString::fromLocal8Bit(nome);
+    // The emulator keeps no descriptor of the device: when the program's
+    // last one closes, the master reads a hang-up, which is how the port's
+    // close (its DTR dropping) reaches the modem. The watch says when a
+    // program opens the device again.
+    ::close(slave);
+    slave = -1;
+    if (m_inotify >= 0)
+        l->osservazione = ::inotify_add_watch(m_inotify, nome, IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
+    if (l->osservazione < 0) {
+        // Without the watch a hang-up could not be told from a line nobody
+        // opened: the device stays open here, and a closed port goes unseen.
+        slave = ::open(nome, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    }
     l->master = master;
     l->slave = slave;
-    l->percorso = QString::fromLocal8Bit(nome);
     l->numero = numero;
     const int i = int(m_linee.size());
     l->lettore = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
+    // While nobody has the device open the master reads as hung up, which
+    // would wake the reader on every pass of the event loop.
+    l->lettore->setEnabled(slave >= 0);
     connect(l->lettore.get(), &QSocketNotifier::activated, this, [this, i] { leggi(i); });
-    l->squillo = std::make_unique<QTimer>();
-    connect(l->squillo.get(), &QTimer::timeout, this, [this, i] { risultato(i, "RING"); });
+    connect(&l->squillo, &QTimer::timeout, this, [this, i] { risultato(i, "RING", 0); });
+    l->passo.setSingleShot(true);
+    connect(&l->passo, &QTimer::timeout, this, [this, i] { passo(i); });
+    l->uscita.setSingleShot(true);
+    connect(&l->uscita, &QTimer::timeout, this, [this, i] { scriviPezzo(i); });
     m_linee.push_back(std::move(l));
     return i;
 }
@@ -104,59 +167,113 @@ bool EmulatoreModem::inLinea(int i) const
     return s == Stato::Dati || s == Stato::DatiSospesi;
 }
 
-void EmulatoreModem::setIntervalloSquillo(int ms) { m_intervallo = ms; }
-
-void EmulatoreModem::scrivi(int i, const QByteArray &dati)
+void EmulatoreModem::avviaPasso(int i, double secondi)
 {
-    if (traccia())
-        stampa(i, "<-", dati);
-    // The program may not be reading (port closed): what does not fit in the
-    // terminal's buffer is lost, as on a line nobody listens to.
-    qsizetype fatto = 0;
-    while (fatto < dati.size()) {
-        const auto n = ::write(m_linee[i]->master, dati.constData() + fatto, dati.size() - fatto);
-        if (n <= 0)
-            return;
-        fatto += n;
-    }
+    m_linee[i]->passo.start(reali(secondi));
 }
 
-void EmulatoreModem::risultato(int i, const char *testo)
+// Opens and closes of the devices, in the order they happened.
+void EmulatoreModem::avvisi()
 {
-    scrivi(i, QByteArray("\r\n") + testo + "\r\n");
+    if (m_inotify < 0)
+        return;
+    std::vector<bool> chiuse(m_linee.size(), false);
+    alignas(inotify_event) char buf[4096];
+    for (;;) {
+        const auto n = ::read(m_inotify, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        for (ssize_t p = 0; p < n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(buf + p);
+            p += ssize_t(sizeof(inotify_event) + e->len);
+            for (std::size_t i = 0; i < m_linee.size(); ++i) {
+                Linea &l = *m_linee[i];
+                if (l.osservazione != e->wd)
+                    continue;
+                if (e->mask & IN_OPEN)
+                    ++l.aperture;
+                if ((e->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) && l.aperture > 0 && --l.aperture == 0)
+                    chiuse[i] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < m_linee.size(); ++i) {
+        Linea &l = *m_linee[i];
+        // A program that closed its port hung up, even if another (or the
+        // same, probing again) has opened it since: that one finds the modem
+        // reset.
+        if (chiuse[i])
+            programmaChiuso(int(i));
+        if (l.lettore)
+            l.lettore->setEnabled(l.aperture > 0 || l.slave >= 0);
+    }
 }
 
 void EmulatoreModem::leggi(int i)
 {
+    // The opens and closes that came before these bytes count first: bytes
+    // of a program that has just opened the port meet a modem that knows it.
+    avvisi();
     Linea &l = *m_linee[i];
-    char buf[512];
-    const auto n = ::read(l.master, buf, sizeof buf);
-    if (n <= 0)
+    if (l.master < 0 || !l.lettore || !l.lettore->isEnabled())
         return;
-    const QByteArray dati(buf, n);
+    char buf[4096];
+    const auto n = ::read(l.master, buf, sizeof buf);
+    if (n > 0) {
+        ricevuti(i, QByteArray(buf, n));
+    } else if (n == 0 || errno != EAGAIN) {
+        // Nobody has the device open (the close is on its way through the
+        // watch): nothing to read until somebody opens it again.
+        l.lettore->setEnabled(false);
+    }
+}
+
+void EmulatoreModem::ricevuti(int i, const QByteArray &dati)
+{
+    Linea &l = *m_linee[i];
     if (traccia())
         stampa(i, "->", dati);
-    const qint64 adesso = adessoMs();
-
-    if (l.stato == Stato::Dati) {
+    const double t = adesso();
+    switch (l.stato) {
+    case Stato::Dati:
         // "+++" alone after a second of silence returns to command mode with
         // the call kept up.
-        if (dati == "+++" && adesso - l.ultimoDato >= 1000) {
+        if (dati == "+++" && t - l.ultimoDato >= kGuardia) {
             l.stato = Stato::DatiSospesi;
             risultato(i, "OK");
         } else if (l.altra >= 0) {
-            scrivi(l.altra, dati);
+            emit passati(i, dati);
+            accoda(l.altra, dati);
         }
-        l.ultimoDato = adesso;
+        l.ultimoDato = t;
         return;
+    case Stato::Compone:
+    case Stato::Chiama:
+    case Stato::Addestra:
+        if (std::any_of(dati.begin(), dati.end(), tasto))
+            abbandona(i);
+        return;
+    case Stato::Comando:
+    case Stato::Squilla:
+    case Stato::DatiSospesi:
+        break;
     }
-    l.ultimoDato = adesso;
-    for (char c : dati) {
-        if (m_linee[i]->stato == Stato::Dati) // a command put the line online
-            break;
+    l.ultimoDato = t;
+    // The echo of a command goes out as it comes, before its result.
+    QByteArray eco;
+    for (qsizetype k = 0; k < dati.size(); ++k) {
+        if (l.stato != Stato::Comando && l.stato != Stato::Squilla && l.stato != Stato::DatiSospesi) {
+            // A command has started a call: the rest goes to the call.
+            accoda(i, eco);
+            ricevuti(i, dati.mid(k));
+            return;
+        }
+        const char c = dati[k];
         if (l.eco)
-            scrivi(i, QByteArray(1, c));
+            eco += c;
         if (c == '\r') {
+            accoda(i, eco);
+            eco.clear();
             const QByteArray riga = l.comando;
             l.comando.clear();
             eseguiRiga(i, riga);
@@ -166,6 +283,7 @@ void EmulatoreModem::leggi(int i)
             l.comando += c;
         }
     }
+    accoda(i, eco);
 }
 
 void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
@@ -182,6 +300,7 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
             d += cmd[p++];
         return d;
     };
+    QByteArray informazioni; // what ATI and S<n>? print before the result
     while (p < cmd.size()) {
         const char c = char(std::toupper(static_cast<unsigned char>(cmd[p++])));
         switch (c) {
@@ -202,13 +321,14 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
             break;
         case 'H':
             cifre();
-            if (l.stato != Stato::Comando)
+            if (l.stato == Stato::DatiSospesi)
                 chiudiChiamata(i, false);
             break;
         case 'O':
             cifre();
             if (l.stato == Stato::DatiSospesi) {
                 l.stato = Stato::Dati;
+                l.ultimoDato = adesso();
                 risultato(i, "CONNECT 9600");
                 return;
             }
@@ -216,13 +336,13 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
             return;
         case 'Z':
             cifre();
-            if (l.stato != Stato::Comando)
+            if (l.stato == Stato::DatiSospesi)
                 chiudiChiamata(i, false);
             l.eco = true;
             break;
         case 'I':
             cifre();
-            scrivi(i, "\r\nBriscola modem emulator\r\n");
+            informazioni += "Briscola modem emulator\r\n\r\n";
             break;
         case 'S': {
             cifre();
@@ -231,7 +351,7 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
                 cifre();
             } else if (p < cmd.size() && cmd[p] == '?') {
                 ++p;
-                scrivi(i, "\r\n000\r\n");
+                informazioni += "000\r\n\r\n";
             }
             break;
         }
@@ -244,83 +364,253 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
             cifre();
             break;
         default:
-            risultato(i, "ERROR");
+            risultato(i, informazioni + "ERROR");
             return;
         }
     }
-    risultato(i, "OK");
+    risultato(i, informazioni + "OK");
 }
 
 void EmulatoreModem::componi(int i, const QByteArray &numero)
 {
     Linea &l = *m_linee[i];
-    const QByteArray cercato = soloCifre(numero);
-    int altra = -1;
-    for (int j = 0; j < linee(); ++j)
-        if (j != i && !cercato.isEmpty() && soloCifre(m_linee[j]->numero.toLatin1()) == cercato)
-            altra = j;
-    if (altra < 0 || l.stato != Stato::Comando) {
-        risultato(i, "NO CARRIER");
+    if (l.stato != Stato::Comando) {
+        risultato(i, "ERROR");
         return;
     }
-    Linea &o = *m_linee[altra];
-    if (o.stato != Stato::Comando) {
-        risultato(i, "BUSY");
+    // Off hook, dial tone, the digits: the other line rings after a while.
+    l.cercato = soloCifre(numero);
+    l.stato = Stato::Compone;
+    avviaPasso(i, kComposizione);
+}
+
+void EmulatoreModem::passo(int i)
+{
+    Linea &l = *m_linee[i];
+    switch (l.stato) {
+    case Stato::Compone:
+        composto(i);
+        break;
+    case Stato::Chiama: {
+        // Nobody answered: the caller gives up, the other line stops ringing.
+        const int j = l.altra;
+        l.stato = Stato::Comando;
+        l.altra = -1;
+        risultato(i, "NO ANSWER", 0);
+        if (j >= 0 && m_linee[j]->altra == i) {
+            m_linee[j]->squillo.stop();
+            m_linee[j]->stato = Stato::Comando;
+            m_linee[j]->altra = -1;
+        }
+        break;
+    }
+    case Stato::Addestra: {
+        // Training is over (this is the answering line's clock): both
+        // modems report the carrier, each on its own line.
+        const int j = l.altra;
+        if (j < 0)
+            break;
+        Linea &o = *m_linee[j];
+        l.stato = o.stato = Stato::Dati;
+        l.ultimoDato = o.ultimoDato = adesso();
+        risultato(j, "CONNECT 9600", 0);
+        risultato(i, "CONNECT 9600", 0);
+        emit connesse(i, j);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void EmulatoreModem::composto(int i)
+{
+    Linea &l = *m_linee[i];
+    int j = -1;
+    for (int k = 0; k < linee(); ++k)
+        if (!l.cercato.isEmpty() && soloCifre(m_linee[k]->numero.toLatin1()) == l.cercato)
+            j = k;
+    if (j < 0) {
+        l.stato = Stato::Comando;
+        risultato(i, "NO CARRIER", 0);
+        return;
+    }
+    Linea &o = *m_linee[j];
+    if (j == i || o.stato != Stato::Comando) {
+        l.stato = Stato::Comando;
+        risultato(i, "BUSY", 0);
         return;
     }
     l.stato = Stato::Chiama;
-    l.altra = altra;
+    l.altra = j;
     o.stato = Stato::Squilla;
     o.altra = i;
-    risultato(altra, "RING");
-    o.squillo->start(m_intervallo);
+    risultato(j, "RING", 0);
+    o.squillo.start(reali(m_intervallo / 1000.0));
+    avviaPasso(i, kNessunaRisposta);
 }
 
 void EmulatoreModem::rispondi(int i)
 {
     Linea &l = *m_linee[i];
     if (l.stato != Stato::Squilla || l.altra < 0) {
-        risultato(i, "NO CARRIER");
+        // Off hook with nobody calling: no carrier comes.
+        risultato(i, "NO CARRIER", kAddestramento);
         return;
     }
     Linea &o = *m_linee[l.altra];
-    l.squillo->stop();
-    l.stato = Stato::Dati;
-    o.stato = Stato::Dati;
-    l.ultimoDato = o.ultimoDato = adessoMs();
-    risultato(l.altra, "CONNECT 9600");
-    risultato(i, "CONNECT 9600");
-    emit connesse(i, l.altra);
+    l.squillo.stop();
+    o.passo.stop();
+    l.stato = o.stato = Stato::Addestra;
+    avviaPasso(i, kAddestramento);
+}
+
+void EmulatoreModem::abbandona(int i)
+{
+    chiudiChiamata(i, true);
 }
 
 void EmulatoreModem::chiudiChiamata(int i, bool avvisaQuesta)
 {
     Linea &l = *m_linee[i];
     const int j = l.altra;
-    l.squillo->stop();
+    l.squillo.stop();
+    l.passo.stop();
     l.stato = Stato::Comando;
     l.altra = -1;
     l.comando.clear();
     if (avvisaQuesta)
-        risultato(i, "NO CARRIER");
+        risultato(i, "NO CARRIER", 0);
     if (j >= 0) {
         Linea &o = *m_linee[j];
-        o.squillo->stop();
-        const bool eraInLinea = o.stato != Stato::Comando && o.stato != Stato::Squilla;
+        o.squillo.stop();
+        o.passo.stop();
+        // A line that was only ringing just stops.
+        const bool avvisa = o.stato != Stato::Squilla && o.stato != Stato::Comando;
         o.stato = Stato::Comando;
         o.altra = -1;
         o.comando.clear();
-        if (eraInLinea)
-            risultato(j, "NO CARRIER");
+        if (avvisa)
+            risultato(j, "NO CARRIER", 0);
         emit chiusa(j);
     }
     emit chiusa(i);
+}
+
+void EmulatoreModem::programmaChiuso(int i)
+{
+    Linea &l = *m_linee[i];
+    // Nobody reads what was still to be written.
+    l.coda.clear();
+    l.uscita.stop();
+    // The port's DTR dropped: the modem hangs up and resets. A line that is
+    // ringing goes on ringing: the telephone rings whoever listens.
+    if (l.stato != Stato::Comando && l.stato != Stato::Squilla)
+        chiudiChiamata(i, false);
+    l.eco = true;
+    l.comando.clear();
 }
 
 void EmulatoreModem::riaggancia(int i)
 {
     if (m_linee.at(i)->stato != Stato::Comando)
         chiudiChiamata(i, true);
+}
+
+void EmulatoreModem::scollega(int i)
+{
+    Linea &l = *m_linee.at(i);
+    if (l.master < 0)
+        return;
+    if (l.stato != Stato::Comando)
+        chiudiChiamata(i, false);
+    l.lettore.reset();
+    l.coda.clear();
+    l.uscita.stop();
+    if (l.osservazione >= 0)
+        ::inotify_rm_watch(m_inotify, l.osservazione);
+    l.osservazione = -1;
+    if (l.slave >= 0)
+        ::close(l.slave);
+    l.slave = -1;
+    ::close(l.master);
+    l.master = -1;
+}
+
+void EmulatoreModem::risultato(int i, const QByteArray &testo, double ritardo)
+{
+    const QByteArray dati = "\r\n" + testo + "\r\n";
+    if (ritardo <= 0) {
+        accoda(i, dati);
+        return;
+    }
+    QTimer::singleShot(reali(ritardo), this, [this, i, dati] { accoda(i, dati); });
+}
+
+void EmulatoreModem::accoda(int i, const QByteArray &dati)
+{
+    Linea &l = *m_linee[i];
+    if (l.master < 0 || dati.isEmpty())
+        return;
+    if (!m_spezza) {
+        l.coda.push_back(dati);
+        if (!l.uscita.isActive())
+            scriviPezzo(i);
+        return;
+    }
+    // Cut at up to three random points; each piece is its own write, a
+    // millisecond after the one before, so the reader meets them apart.
+    std::vector<qsizetype> tagli;
+    const int quanti = dati.size() > 1 ? int(m_caso.bounded(4)) : 0;
+    for (int k = 0; k < quanti; ++k)
+        tagli.push_back(1 + qsizetype(m_caso.bounded(quint32(dati.size() - 1))));
+    std::sort(tagli.begin(), tagli.end());
+    tagli.erase(std::unique(tagli.begin(), tagli.end()), tagli.end());
+    qsizetype da = 0;
+    for (const qsizetype a : tagli) {
+        l.coda.push_back(dati.mid(da, a - da));
+        da = a;
+    }
+    l.coda.push_back(dati.mid(da));
+    if (!l.uscita.isActive())
+        scriviPezzo(i);
+}
+
+void EmulatoreModem::scriviPezzo(int i)
+{
+    Linea &l = *m_linee[i];
+    if (l.coda.empty())
+        return;
+    scriviOra(i, l.coda.front());
+    l.coda.pop_front();
+    if (!l.coda.empty())
+        l.uscita.start(1);
+}
+
+bool EmulatoreModem::programmaPresente(int i) const
+{
+    const Linea &l = *m_linee[i];
+    if (l.master < 0)
+        return false;
+    pollfd p{l.master, POLLOUT, 0};
+    return ::poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP);
+}
+
+void EmulatoreModem::scriviOra(int i, const QByteArray &dati)
+{
+    // What is sent while no program has the port open is lost, as on a line
+    // nobody listens to.
+    if (!programmaPresente(i))
+        return;
+    if (traccia())
+        stampa(i, "<-", dati);
+    qsizetype fatto = 0;
+    while (fatto < dati.size()) {
+        const auto n = ::write(m_linee[i]->master, dati.constData() + fatto, dati.size() - fatto);
+        if (n <= 0)
+            return;
+        fatto += n;
+    }
 }
 
 } // namespace orvento::emulatore

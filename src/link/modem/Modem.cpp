@@ -1,5 +1,7 @@
 #include "Modem.h"
 
+#include "link/tcp/CodificaLan.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
@@ -25,21 +27,64 @@ QString testoTrasmissibile(const QString &testo)
     return r;
 }
 
+QByteArray codifica(const QString &testo) { return codificaLan(testo); }
+
+QString decodifica(QByteArrayView dati) { return decodificaLan(dati); }
+
+QString comeSulFilo(const QString &testo) { return decodifica(codifica(testoTrasmissibile(testo))); }
+
 QByteArray cornice(const QString &testo)
 {
-    return testoTrasmissibile(testo).toUtf8() + kFine + "\r\n";
+    return codifica(testoTrasmissibile(testo)) + kFine + "\r\n";
 }
 
-bool ecoArrivato(const QByteArray &accumulato, const QString &messaggio)
+bool ecoArrivato(QByteArrayView ricevuto, const QString &messaggio)
 {
-    return accumulato.endsWith(testoTrasmissibile(messaggio).toUtf8() + kFine);
+    return ricevuto.endsWith(codifica(testoTrasmissibile(messaggio)));
 }
 
-qsizetype fineEco(const QByteArray &accumulato, const QString &messaggio)
+Rapporto rapporto(QByteArrayView riga)
 {
-    const QByteArray eco = testoTrasmissibile(messaggio).toUtf8() + kFine;
-    const qsizetype i = accumulato.indexOf(eco);
-    return i < 0 ? -1 : i + eco.size();
+    const QByteArray r = riga.toByteArray().trimmed();
+    if (r == "RING")
+        return Rapporto::Squillo;
+    if (r.startsWith("CON"))
+        return Rapporto::Connessione;
+    if (r == "BUSY")
+        return Rapporto::Occupato;
+    if (r == "NO ANSWER")
+        return Rapporto::NessunaRisposta;
+    // Some modems spell it in two words.
+    if (r == "NO DIALTONE" || r == "NO DIAL TONE")
+        return Rapporto::NessunTono;
+    if (r == "NO CARRIER")
+        return Rapporto::NessunaPortante;
+    if (r == "ERROR")
+        return Rapporto::Errore;
+    return Rapporto::Altro;
+}
+
+bool rapportoFinale(QByteArrayView riga)
+{
+    return riga.toByteArray().trimmed() == "OK"
+           || (rapporto(riga) != Rapporto::Altro && rapporto(riga) != Rapporto::Squillo);
+}
+
+QString percheChiamataFallita(Rapporto r)
+{
+    switch (r) {
+    case Rapporto::Occupato: return QStringLiteral("The line is busy.");
+    case Rapporto::NessunaRisposta: return QStringLiteral("Nobody answered the call.");
+    case Rapporto::NessunTono:
+        return QStringLiteral("There is no dial tone: check that the modem is plugged into the telephone line.");
+    case Rapporto::NessunaPortante:
+        return QStringLiteral("No carrier: the call did not reach another modem.");
+    case Rapporto::Errore: return QStringLiteral("The modem could not dial the number.");
+    case Rapporto::Altro:
+    case Rapporto::Squillo:
+    case Rapporto::Connessione: break;
+    }
+    return QString();
 }
 
 std::optional<QString> testoEvento(int codice)

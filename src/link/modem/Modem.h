@@ -5,6 +5,7 @@
 // Nothing here touches a port, so all of it is tested without one.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,20 +20,45 @@ QByteArray Pulisci(QByteArray testo);
 
 // A message as it can travel: NUL, CR and LF cannot cross the line (the
 // receiver drops them) and a "~" would end the message early, so the first
-// three are left out and each "~" becomes the look-alike U+02DC. Any other
-// text, plain ASCII included, is unchanged.
+// three are left out and each "~" becomes the look-alike U+02DC (one byte in
+// Windows-1252). Any other text, plain ASCII included, is unchanged.
 QString testoTrasmissibile(const QString &testo);
 
-// The bytes of one message on the line: the text in UTF-8, "~", CR, LF.
+// The bytes of a text on the line: one byte per character in Windows-1252, as
+// on the local network; a character outside it travels as "?". What the
+// other side reads back is `decodifica` of them.
+QByteArray codifica(const QString &testo);
+QString decodifica(QByteArrayView dati);
+// A text as the peer reads it.
+QString comeSulFilo(const QString &testo);
+
+// The bytes of one message on the line: the text, "~", CR, LF.
 QByteArray cornice(const QString &testo);
 
-// True when the text gathered by a sender ends with the echo of its message.
-bool ecoArrivato(const QByteArray &accumulato, const QString &messaggio);
+// True when a message received by a sender (what came before a "~") is the
+// echo of the text it sent. Whatever the peer had gathered before the text
+// (the rest of an earlier line) may precede it.
+bool ecoArrivato(QByteArrayView ricevuto, const QString &messaggio);
 
-// Where the echo of the message ends in the gathered text, or -1 while it has
-// not come. What follows it is already the peer's next message (a quick peer
-// answers right behind its echo) and must be kept for the next receive.
-qsizetype fineEco(const QByteArray &accumulato, const QString &messaggio);
+// The modem's reports that the answer and the dial act on.
+enum class Rapporto {
+    Altro,           // an echo, "OK", anything else
+    Squillo,         // "RING"
+    Connessione,     // "CONNECT ..." (any line starting with "CON")
+    Occupato,        // "BUSY"
+    NessunaRisposta, // "NO ANSWER"
+    NessunTono,      // "NO DIALTONE"
+    NessunaPortante, // "NO CARRIER"
+    Errore,          // "ERROR"
+};
+// A report line (trimmed) by what it means.
+Rapporto rapporto(QByteArrayView riga);
+// True for the reports that end a command: after one of them the modem has
+// nothing more to say about it.
+bool rapportoFinale(QByteArrayView riga);
+// Why a dial that ended with this report failed, in plain words for the
+// player; empty when the report does not end a dial.
+QString percheChiamataFallita(Rapporto r);
 
 // The serial events the program tells apart, by their classic codes.
 enum CodiceEvento : int {

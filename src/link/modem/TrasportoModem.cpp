@@ -24,44 +24,26 @@ QString testoProva(int n, const QString &dispositivo)
     return QStringLiteral("Testing serial port COM %1 (%2)...").arg(n).arg(dispositivo);
 }
 
-// Takes the complete lines (ended by CR or LF) off the front of `dati`;
-// empty lines are skipped, an unfinished last line stays for the next read.
-QList<QByteArray> estraiRighe(QByteArray &dati)
-{
-    QList<QByteArray> righe;
-    qsizetype inizio = 0;
-    for (qsizetype i = 0; i < dati.size(); ++i) {
-        if (dati[i] == '\r' || dati[i] == '\n') {
-            const QByteArray riga = Pulisci(dati.mid(inizio, i - inizio));
-            if (!riga.isEmpty())
-                righe += riga;
-            inizio = i + 1;
-        }
+// Marks the transport busy reading the modem for one operation, and clears the
+// mark when that operation ends, unless a newer operation has taken it over.
+class Turno {
+public:
+    Turno(int &segno, int generazione) : m_segno(segno), m_generazione(generazione)
+    {
+        m_segno = generazione;
     }
-    dati.remove(0, inizio);
-    return righe;
-}
+    ~Turno()
+    {
+        if (m_segno == m_generazione)
+            m_segno = -1;
+    }
+    Turno(const Turno &) = delete;
+    Turno &operator=(const Turno &) = delete;
 
-// The first line of `dati` that starts with "CON" (the modem's connect
-// report): the position just past its end, line breaks included; -1 if none.
-qsizetype dopoConnessione(const QByteArray &dati)
-{
-    qsizetype inizio = 0;
-    while (inizio < dati.size()) {
-        qsizetype fine = inizio;
-        while (fine < dati.size() && dati[fine] != '\r' && dati[fine] != '\n')
-            ++fine;
-        if (fine == dati.size())
-            return -1; // the line is not complete yet
-        if (dati.mid(inizio, fine - inizio).startsWith("CON")) {
-            while (fine < dati.size() && (dati[fine] == '\r' || dati[fine] == '\n'))
-                ++fine;
-            return fine;
-        }
-        inizio = fine + 1;
-    }
-    return -1;
-}
+private:
+    int &m_segno;
+    int m_generazione;
+};
 } // namespace
 
 TrasportoModem::TrasportoModem(QObject *parent) : Trasporto(parent)
@@ -72,25 +54,9 @@ TrasportoModem::TrasportoModem(QObject *parent) : Trasporto(parent)
     m_porta.setStopBits(QSerialPort::OneStop);
     m_porta.setFlowControl(QSerialPort::NoFlowControl);
     connect(this, &TrasportoModem::sveglia, &m_campanello, &Campanello::suona);
-    connect(&m_porta, &QSerialPort::readyRead, this, [this] {
-        Modem_OnComm(EvReceive);
-        // During a call, what arrives while nobody reads (a lobby waiting for
-        // its Play click) is kept for the next receive, and a hang-up in it
-        // is noticed at once.
-        if (m_inLinea)
-            m_resto = leggi();
-        emit sveglia();
-    });
+    connect(&m_porta, &QSerialPort::readyRead, this, &TrasportoModem::arrivati);
     connect(&m_porta, &QSerialPort::bytesWritten, this, &TrasportoModem::sveglia);
-    connect(&m_porta, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        // Reading the status lines of a port without them reports an
-        // unsupported operation: that is not a broken line.
-        if (e == QSerialPort::ReadError || e == QSerialPort::WriteError
-            || e == QSerialPort::ResourceError) {
-            m_guasto = true;
-            emit sveglia();
-        }
-    });
+    connect(&m_porta, &QSerialPort::errorOccurred, this, &TrasportoModem::errorePorta);
     m_linee.setInterval(250);
     connect(&m_linee, &QTimer::timeout, this, &TrasportoModem::controllaLinee);
     if (auto *app = QCoreApplication::instance())
@@ -105,7 +71,12 @@ TrasportoModem::~TrasportoModem()
 
 QString TrasportoModem::dispositivo() const
 {
-    return m_porta.isOpen() ? m_porta.portName() : QString();
+    return m_porta.isOpen() ? m_percorso : QString();
+}
+
+QString TrasportoModem::nomePorta() const
+{
+    return QStringLiteral("COM %1 (%2)").arg(m_numero).arg(m_percorso);
 }
 
 void TrasportoModem::Modem_OnComm(int codice)
@@ -119,6 +90,8 @@ bool TrasportoModem::apri(const QString &dispositivo)
 {
     chiudi();
     m_porta.setPortName(dispositivo);
+    m_percorso = dispositivo;
+    ++m_aperture;
     if (!m_porta.open(QIODevice::ReadWrite)) {
         m_porta.clearError();
         return false;
@@ -137,8 +110,7 @@ void TrasportoModem::chiudi()
     m_numero = 0;
     m_inLinea = false;
     m_lineaCaduta = false;
-    m_resto.clear();
-    m_riga.clear();
+    m_lettore = LettoreModem();
 }
 
 bool TrasportoModem::guasta() const
@@ -146,35 +118,88 @@ bool TrasportoModem::guasta() const
     return !m_porta.isOpen() || m_guasto || m_lineaCaduta;
 }
 
+void TrasportoModem::arrivati()
+{
+    Modem_OnComm(EvReceive);
+    const QByteArray nuovi = m_porta.readAll();
+    // The modem's text is kept only while an operation reads it; in a call
+    // everything is kept, for the next receive, even while nobody reads (a
+    // lobby waiting for its Play click). A modem that rings while nobody
+    // waits for a call talks to no one.
+    if (m_inLinea || m_sondaDi == m_generazione || m_attesaDi == m_generazione)
+        m_lettore.aggiungi(nuovi);
+    guardaCaduta();
+    emit sveglia();
+}
+
+void TrasportoModem::guardaCaduta()
+{
+    if (m_lettore.troppoLungo()) {
+        perdiLinea(QStringLiteral("The modem line on %1 sent more than %2 KB without an end: "
+                                  "the line is taken as broken.")
+                       .arg(nomePorta())
+                       .arg(LettoreModem::kMassimo / 1024));
+        return;
+    }
+    // Without a carrier-detect line, the modem's "NO CARRIER" report is the
+    // only sign that the call went down.
+    if (m_inLinea && m_lettore.nessunaPortante() && !m_lineaCaduta) {
+        m_lineaCaduta = true;
+        setPerche(QStringLiteral("The call was closed (no carrier)."));
+        emit caduta();
+    }
+}
+
+void TrasportoModem::errorePorta(QSerialPort::SerialPortError errore)
+{
+    // Reading the status lines of a port without them reports an
+    // unsupported operation: that is not a broken line.
+    if (errore != QSerialPort::ReadError && errore != QSerialPort::WriteError
+        && errore != QSerialPort::ResourceError)
+        return;
+    // The port's own error text is often the leftover of an earlier call
+    // ("Resource temporarily unavailable" for a device that is gone), so the
+    // player gets plain words instead.
+    perdiLinea(QStringLiteral("The connection to the modem on %1 was lost: the device is gone "
+                              "or no longer works.")
+                   .arg(nomePorta()));
+}
+
+void TrasportoModem::perdiLinea(const QString &motivo)
+{
+    if (!m_porta.isOpen() || m_guasto)
+        return; // said once: the port is already on its way out
+    m_guasto = true;
+    if (m_sondaDi == m_generazione) {
+        // A port that fails while it is tried is simply not the modem: the
+        // probe closes it and goes on.
+        emit sveglia();
+        return;
+    }
+    m_portaPersa = true;
+    m_lineaCaduta = true;
+    setPerche(motivo);
+    // A port left open on a dead device raises the same error again and
+    // again. It is closed on the next pass of the event loop, not here: the
+    // port may be inside its own read when it reports the error.
+    const int apertura = m_aperture;
+    QMetaObject::invokeMethod(
+        this,
+        [this, apertura] {
+            if (apertura != m_aperture)
+                return; // a new probe has opened a port since
+            chiudi();
+            emit caduta();
+        },
+        Qt::QueuedConnection);
+    emit sveglia();
+}
+
 void TrasportoModem::scrivi(const QByteArray &dati)
 {
     if (m_porta.isOpen() && m_porta.write(dati) != dati.size())
-        m_guasto = true;
-}
-
-QByteArray TrasportoModem::leggi()
-{
-    const QByteArray nuovi = m_porta.isOpen() ? m_porta.readAll() : QByteArray();
-    if (m_inLinea) {
-        // Without a carrier-detect line, the modem's "NO CARRIER" report is
-        // the only sign that the call went down. A message can never form
-        // that line: it always ends with "~" before its CR LF. Each byte is
-        // looked at once, as it comes off the port.
-        for (const char c : nuovi) {
-            if (c == '\r' || c == '\n') {
-                if (m_riga == "NO CARRIER" && !m_lineaCaduta) {
-                    m_lineaCaduta = true;
-                    emit caduta();
-                }
-                m_riga.clear();
-            } else if (m_riga.size() < 32) {
-                m_riga += c;
-            }
-        }
-    }
-    QByteArray dati = m_resto + nuovi;
-    m_resto.clear();
-    return dati;
+        perdiLinea(QStringLiteral("The connection to the modem on %1 was lost: it takes no more data.")
+                       .arg(nomePorta()));
 }
 
 QCoro::Task<> TrasportoModem::attendi(double secondi)
@@ -221,6 +246,7 @@ void TrasportoModem::controllaLinee()
         ++m_cambiCD;
         if (m_inLinea && !(pin & QSerialPort::DataCarrierDetectSignal) && !m_lineaCaduta) {
             m_lineaCaduta = true;
+            setPerche(QStringLiteral("The call was closed (the carrier dropped)."));
             emit caduta();
         }
     }
@@ -236,6 +262,7 @@ QCoro::Task<> TrasportoModem::CercaModem()
 QCoro::Task<> TrasportoModem::sonda(int g)
 {
     ModemTrovato = false;
+    m_portaPersa = false;
     const QStringList dispositivi = m_dispositivi ? *m_dispositivi : dispositiviCom();
     for (int n = 1; n <= kPorteCom && !fermata(g); ++n) {
         const QString d = dispositivoCom(dispositivi, n);
@@ -243,22 +270,42 @@ QCoro::Task<> TrasportoModem::sonda(int g)
         if (d.isEmpty() || !apri(d))
             continue;
         m_numero = n;
+        const Turno prova(m_sondaDi, g);
         scrivi("ATC1\r");
         const Scadenza limite(kAttesaProva);
         for (;;) {
-            const QByteArray letto = leggi();
             mostraStato(testoProva(n, d));
-            if (!letto.isEmpty()) {
+            if (m_lettore.inAttesa() > 0) {
                 ModemTrovato = true;
-                co_return;
+                break;
             }
             if (limite.scaduta() || fermata(g) || guasta())
                 break;
             co_await attendi(limite.restante());
         }
+        if (ModemTrovato)
+            break;
         if (fermata(g))
             co_return; // the port may already belong to the operation that stopped this one
         chiudi();
+    }
+    if (ModemTrovato) {
+        // The reply to "ATC1" goes on after its first byte (the echo, then
+        // "OK" or "ERROR"): it is read to its end, so that none of it is
+        // taken for the modem's report on the call.
+        const Turno resto(m_attesaDi, g);
+        const double fine = Orologio::secondi() + kFineProva;
+        for (;;) {
+            bool finita = false;
+            while (const auto riga = m_lettore.riga())
+                finita = finita || rapportoFinale(*riga);
+            if (finita || fermata(g) || guasta() || Orologio::secondi() >= fine)
+                break;
+            co_await attendi(fine - Orologio::secondi());
+        }
+        if (!fermata(g))
+            m_lettore = LettoreModem();
+        co_return;
     }
     if (fermata(g))
         co_return;
@@ -269,9 +316,9 @@ QCoro::Task<> TrasportoModem::sonda(int g)
 QCoro::Task<std::optional<Esito>> TrasportoModem::cercaPerChiamata(int g)
 {
     co_await sonda(g);
-    if (ModemTrovato)
+    if (ModemTrovato && !fermata(g))
         co_return std::nullopt;
-    if (fermata(g))
+    if (fermata(g) || m_portaPersa)
         co_return Esito::Rotto;
     co_return Esito::Nessuno;
 }
@@ -279,47 +326,44 @@ QCoro::Task<std::optional<Esito>> TrasportoModem::cercaPerChiamata(int g)
 QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
 {
     const int g = ++m_generazione;
+    setPerche(QString());
     if (const auto fine = co_await cercaPerChiamata(g))
         co_return *fine;
+    const Turno attesa(m_attesaDi, g);
     scrivi("ATE0");
     avviaLinee();
     bool risposto = false; // "ATA" sent and not yet refused by the modem
-    QByteArray righe;      // the modem's text, judged one whole line at a time
     for (;;) {
         if (fermata(g) || guasta())
             co_return Esito::Rotto;
-        // Whatever arrived is read, even when a line change has replaced the
-        // receive text in `EventoCom` since: the connect report and the
-        // carrier come together, and the report must not wait for more data.
-        if (m_porta.bytesAvailable() == 0) {
-            co_await attendi(1e9);
-            continue;
-        }
-        // The modem's reports are judged by lines, not by reads: the echo of
-        // "ATA" and "CONNECT" often arrive in one read, and a report may be
-        // split over two.
-        righe += leggi();
+        // The modem's reports are judged by whole lines, however the port
+        // splits them: the echo of "ATA" and "CONNECT" may arrive in one
+        // read, and a report may be split over several.
         bool connesso = false;
-        for (const QByteArray &riga : estraiRighe(righe)) {
-            if (riga == "NO CARRIER" || riga == "ERROR")
+        while (const auto riga = m_lettore.riga()) {
+            const Rapporto r = rapporto(*riga);
+            if (r == Rapporto::NessunaPortante || r == Rapporto::Errore)
                 risposto = false;
-            if (riga == "RING" && !risposto && Dialoghi::attuali().domanda(kSquillo)) {
+            if (r == Rapporto::Squillo && !risposto && Dialoghi::attuali().domanda(kSquillo)) {
                 if (fermata(g) || guasta())
                     co_return Esito::Rotto;
                 scrivi("ATA\r\n");
                 risposto = true;
             }
-            if (riga.startsWith("CON")) {
+            if (r == Rapporto::Connessione) {
                 connesso = true;
                 break;
             }
         }
         if (connesso)
             break;
+        co_await attendi(1e9);
     }
+    // The guest says nothing before the host's name: whatever is pending is
+    // the modem's, in both directions.
     m_porta.clear();
-    m_resto.clear();
-    m_riga.clear();
+    m_lettore.setModo(LettoreModem::Modo::Messaggi);
+    m_lettore.svuota();
     m_inLinea = true;
     co_return Esito::Fatto;
 }
@@ -327,26 +371,41 @@ QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
 QCoro::Task<Esito> TrasportoModem::connetti(QString numero)
 {
     const int g = ++m_generazione;
+    setPerche(QString());
     if (const auto fine = co_await cercaPerChiamata(g))
         co_return *fine;
+    const Turno attesa(m_attesaDi, g);
     scrivi("ATDT " + numeroComponibile(numero).toLatin1() + "\r\n");
     avviaLinee();
     // Only a change that happens during this dial counts as the carrier.
     const int cambiPrima = m_cambiCD;
-    QByteArray ricevuto;
-    bool riportoVisto = false;
     for (;;) {
         if (fermata(g) || guasta())
             co_return Esito::Rotto;
-        if (m_cambiCD != cambiPrima)
+        bool connesso = false;
+        while (const auto riga = m_lettore.riga()) {
+            const Rapporto r = rapporto(*riga);
+            if (r == Rapporto::Connessione) {
+                connesso = true;
+                break;
+            }
+            // The modem gave up: the player is told why, and may call again.
+            const QString perche = percheChiamataFallita(r);
+            if (!perche.isEmpty()) {
+                setPerche(perche);
+                co_return Esito::Rotto;
+            }
+        }
+        if (connesso) {
+            // What follows the report is already the host's name.
+            m_lettore.setModo(LettoreModem::Modo::Messaggi);
             break;
-        ricevuto += leggi();
-        // A line without a carrier-detect signal (a pseudo-terminal, many
-        // USB adapters) tells of the call only by the "CONNECT" report.
-        const qsizetype dopo = dopoConnessione(ricevuto);
-        if (dopo >= 0) {
-            m_resto = ricevuto.mid(dopo); // already the host's data
-            riportoVisto = true;
+        }
+        // A line with a carrier-detect signal may raise it before the
+        // report is through: the rest of the report is the modem's text, and
+        // is dropped as it comes.
+        if (m_cambiCD != cambiPrima) {
+            m_lettore.setModo(LettoreModem::Modo::FineRapporto);
             break;
         }
         co_await attendi(1e9);
@@ -355,12 +414,6 @@ QCoro::Task<Esito> TrasportoModem::connetti(QString numero)
     // with the rest of the pending output.
     scrivi("ATE0");
     m_porta.clear(QSerialPort::Output);
-    if (!riportoVisto) {
-        // The report may still be on its way; it is not a message.
-        m_porta.clear(QSerialPort::Input);
-        m_resto.clear();
-    }
-    m_riga.clear();
     m_inLinea = true;
     co_return Esito::Fatto;
 }
@@ -368,61 +421,59 @@ QCoro::Task<Esito> TrasportoModem::connetti(QString numero)
 QCoro::Task<Risposta> TrasportoModem::invia(QString testo, Scadenza scadenza)
 {
     const int g = m_generazione;
-    // Stale input goes before the message is written, never after: the echo
-    // may already be on its way once it is. Reading it (rather than flushing
-    // it) also notices a "NO CARRIER" that came in meanwhile.
-    (void)leggi();
-    if (guasta())
+    if (!m_inLinea || guasta())
         co_return Risposta{Esito::Rotto, {}};
+    // Stale input goes before the message is written, never after: the echo
+    // may already be on its way once it is.
+    m_lettore.svuota();
     scrivi(cornice(testo));
-    QByteArray accumulato;
     for (;;) {
-        const qsizetype fine = fineEco(accumulato, testo);
-        if (fine >= 0) {
-            m_resto = accumulato.mid(fine);
-            co_return Risposta{Esito::Fatto, {}};
-        }
+        // What the peer gathers before the text (the rest of an earlier
+        // line) comes back in front of it; a message that is not the echo is
+        // not waited for again.
+        while (const auto m = m_lettore.messaggio())
+            if (ecoArrivato(*m, testo))
+                co_return Risposta{Esito::Fatto, {}};
         if (scadenza.scaduta())
             co_return Risposta{Esito::Scaduto, {}};
         if (guasta() || fermata(g))
             co_return Risposta{Esito::Rotto, {}};
-        if (m_porta.bytesAvailable() == 0 && m_resto.isEmpty())
-            co_await attendi(scadenza.restante());
-        accumulato = Pulisci(accumulato + leggi());
+        co_await attendi(scadenza.restante());
     }
 }
 
 QCoro::Task<Risposta> TrasportoModem::ricevi(Scadenza scadenza)
 {
     const int g = m_generazione;
-    if (guasta())
+    if (!m_inLinea || guasta())
         co_return Risposta{Esito::Rotto, {}};
-    QByteArray accumulato = Pulisci(leggi());
-    while (!accumulato.endsWith(kFine)) {
+    QByteArray messaggio;
+    for (;;) {
+        if (const auto m = m_lettore.messaggio()) {
+            messaggio = *m;
+            break;
+        }
         if (scadenza.scaduta())
             co_return Risposta{Esito::Scaduto, {}};
         if (guasta() || fermata(g))
             co_return Risposta{Esito::Rotto, {}};
-        if (m_porta.bytesAvailable() == 0 && m_resto.isEmpty())
-            co_await attendi(scadenza.restante());
-        accumulato = Pulisci(accumulato + leggi());
+        co_await attendi(scadenza.restante());
     }
     if (guasta())
         co_return Risposta{Esito::Rotto, {}};
-    const QString messaggio = QString::fromUtf8(accumulato.chopped(1));
     m_porta.clear(QSerialPort::Output);
-    scrivi(accumulato + "\r\n");
+    scrivi(messaggio + kFine + "\r\n");
     // The echo leaves the output buffer before the caller goes on.
     while (m_porta.isOpen() && m_porta.bytesToWrite() > 0 && !guasta() && !fermata(g))
         co_await attendi(1e9);
     if (guasta() || fermata(g))
         co_return Risposta{Esito::Rotto, {}};
-    co_return Risposta{Esito::Fatto, messaggio};
+    co_return Risposta{Esito::Fatto, decodifica(messaggio)};
 }
 
 QString TrasportoModem::comeSulFilo(const QString &testo) const
 {
-    return testoTrasmissibile(testo);
+    return modem::comeSulFilo(testo);
 }
 
 void TrasportoModem::interrompi()

@@ -8,7 +8,13 @@
 // change, the stop of the link, or its time-out. The modem status lines are
 // read on a timer only while a call is being made or is up, and only on ports
 // that have them (a pseudo-terminal has none).
+//
+// What arrives is read by `modem::LettoreModem`, so reports and messages read
+// the same however the port splits them. A port that fails (a USB modem
+// unplugged, a pseudo-terminal whose other side closed) is closed at once and
+// counts as a lost line: `caduta`, and every wait ends Rotto.
 
+#include "LettoreModem.h"
 #include "base/Campanello.h"
 #include "link/Rete.h"
 
@@ -36,12 +42,15 @@ public:
 
     int tipo() const override { return 2; }
     // Host: waits for "RING", asks the user, answers with "ATA": Fatto on the
-    // modem's connect report, Rotto when the link is stopped first, Nessuno
-    // when no modem was found (the user has been told).
+    // modem's connect report, Rotto when the link is stopped first or the
+    // port fails (`perche` says how), Nessuno when no modem was found (the
+    // user has been told).
     QCoro::Task<Esito> ascolta(Scadenza scadenza) override;
     // Guest: dials the number (dialling characters only): Fatto on a
-    // carrier-detect change or the modem's connect report; Rotto and Nessuno
-    // as for `ascolta`.
+    // carrier-detect change or the modem's connect report; Rotto when the
+    // modem reports a failed call (busy, no answer, no dial tone, no
+    // carrier, error: `perche` says which in plain words), and as for
+    // `ascolta`; Nessuno as for `ascolta`.
     QCoro::Task<Esito> connetti(QString numero) override;
     // Sends a message and waits for its echo: Fatto (with an empty text),
     // Scaduto or Rotto.
@@ -62,6 +71,9 @@ public:
     int portaCom() const { return m_numero; }
     QString dispositivo() const;
     bool aperta() const { return m_porta.isOpen(); }
+    // The port failed or the line broke (see `perche`) and was closed; a
+    // lobby has nothing left to wait on. Cleared by the next probe.
+    bool portaPersa() const { return m_portaPersa; }
 
     // Replaces this machine's COM list (see `modem::dispositiviCom`) for
     // this line only: two lines in one process, as in the tests.
@@ -69,6 +81,9 @@ public:
 
     // How long the probe waits for an answer on each port (2 seconds).
     static constexpr int kAttesaProva = 2;
+    // How long the probe then waits for the end of the modem's reply, so that
+    // none of it is taken for a report about the call.
+    static constexpr double kFineProva = 1.0;
 
 signals:
     // Something a wait may be waiting for happened.
@@ -77,7 +92,10 @@ signals:
 private:
     bool apri(const QString &dispositivo);
     void chiudi();
-    QByteArray leggi();
+    void arrivati();
+    void errorePorta(QSerialPort::SerialPortError errore);
+    void perdiLinea(const QString &motivo);
+    void guardaCaduta();
     void scrivi(const QByteArray &dati);
     bool guasta() const;
     QCoro::Task<> attendi(double secondi);
@@ -89,19 +107,26 @@ private:
     void avviaLinee();
     void controllaLinee();
     void mostraStato(const QString &testo) { emit stato(testo); }
+    QString nomePorta() const;
 
     std::optional<QStringList> m_dispositivi;
     QSerialPort m_porta;
+    QString m_percorso; // the device the port was opened on
     int m_numero = 0;
     // Bumped by every stop and every new call: a wait that finds it changed
     // belongs to an operation that was stopped, and ends.
     int m_generazione = 0;
     bool m_guasto = false;       // a read or write failed since the port opened
+    bool m_portaPersa = false;   // ... and the port was closed for it
+    int m_aperture = 0;          // ports opened so far, to tell a later one apart
+    // The operation (by generation) of the probe trying ports, and of the
+    // answer or dial reading the modem's reports; -1 for none.
+    int m_sondaDi = -1;
+    int m_attesaDi = -1;
     bool m_inLinea = false;      // a call is up
-    bool m_lineaCaduta = false;  // the call went down during play
+    bool m_lineaCaduta = false;  // the call went down (or the port was lost)
     int m_cambiCD = 0;           // carrier-detect changes seen, to judge a dial
-    QByteArray m_resto;          // data that followed the connect report
-    QByteArray m_riga;           // the line being received, to spot "NO CARRIER"
+    modem::LettoreModem m_lettore;
     QTimer m_linee;
     QSerialPort::PinoutSignals m_pin;
     Campanello m_campanello;     // every `sveglia` rings it; the waits sleep on it

@@ -36,26 +36,77 @@ private slots:
         // A "~" would end the message early, breaking the lock-step; line
         // breaks and NUL would be dropped by the receiver and the echo
         // would never match.
-        QTest::newRow("tilde") << QStringLiteral("a~b") << QByteArray("a\xCB\x9C" "b~\r\n");
+        QTest::newRow("tilde") << QStringLiteral("a~b") << QByteArray("a\x98" "b~\r\n");
         QTest::newRow("breaks and NUL") << QStringLiteral("a\r\nb") + QChar(0) << QByteArray("ab~\r\n");
-        QTest::newRow("accent") << QStringLiteral("Niccolò") << QByteArray("Niccol\xC3\xB2~\r\n");
+        // One byte per character, as on the local network.
+        QTest::newRow("grave accent") << QStringLiteral("Nicolò") << QByteArray("Nicol\xF2~\r\n");
+        QTest::newRow("diaeresis") << QStringLiteral("Zoë") << QByteArray("Zo\xEB~\r\n");
+        QTest::newRow("euro sign") << QStringLiteral("5€") << QByteArray("5\x80~\r\n");
+        QTest::newRow("outside the code page") << QStringLiteral("Ωmega") << QByteArray("?mega~\r\n");
+        QTest::newRow("outside the basic plane") << QStringLiteral("a\U0001F600b") << QByteArray("a?b~\r\n");
     }
     void cornice()
     {
         QFETCH(QString, testo);
         QFETCH(QByteArray, linea);
         QCOMPARE(orvento::modem::cornice(testo), linea);
-        // What the receiver keeps of the frame is what the sender looks for
-        // in the echo.
-        QVERIFY(ecoArrivato(Pulisci(linea), testo));
+        // The receiver's message is what the sender looks for in the echo,
+        // and reads back as the text the sender expects on the other side.
+        const QByteArray ricevuto = Pulisci(linea).chopped(1);
+        QVERIFY(ecoArrivato(ricevuto, testo));
+        QCOMPARE(decodifica(ricevuto), comeSulFilo(testo));
     }
 
+    void eco_data()
+    {
+        QTest::addColumn<QByteArray>("ricevuto");
+        QTest::addColumn<bool>("eco");
+        QTest::newRow("exact") << QByteArray("Mario") << true;
+        // The rest of an earlier line on the peer's side comes back in front.
+        QTest::newRow("leftovers in front") << QByteArray("ATE0Mario") << true;
+        QTest::newRow("cut short") << QByteArray("ario") << false;
+        QTest::newRow("something after") << QByteArray("Mariox") << false;
+        QTest::newRow("two bytes for one character") << QByteArray("Mari\xC3\xB2") << false;
+    }
     void eco()
     {
-        QVERIFY(ecoArrivato("ATE0Mario~", QStringLiteral("Mario")));
-        QVERIFY(!ecoArrivato("Mario", QStringLiteral("Mario")));
-        QVERIFY(!ecoArrivato("Mario~x", QStringLiteral("Mario")));
-        QVERIFY(!ecoArrivato("ario~", QStringLiteral("Mario")));
+        QFETCH(QByteArray, ricevuto);
+        QFETCH(bool, eco);
+        const QString testo = ricevuto.endsWith("\xC3\xB2") ? QStringLiteral("Mariò") : QStringLiteral("Mario");
+        QCOMPARE(ecoArrivato(ricevuto, testo), eco);
+    }
+
+    void rapporti_data()
+    {
+        QTest::addColumn<QByteArray>("riga");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("finale");
+        QTest::addColumn<bool>("fallita");
+        QTest::newRow("ring") << QByteArray("RING") << int(Rapporto::Squillo) << false << false;
+        QTest::newRow("connect") << QByteArray("CONNECT 9600") << int(Rapporto::Connessione) << true << false;
+        QTest::newRow("connect, bare") << QByteArray("CONNECT") << int(Rapporto::Connessione) << true << false;
+        QTest::newRow("busy") << QByteArray("BUSY") << int(Rapporto::Occupato) << true << true;
+        QTest::newRow("no answer") << QByteArray("NO ANSWER") << int(Rapporto::NessunaRisposta) << true << true;
+        QTest::newRow("no dial tone") << QByteArray("NO DIALTONE") << int(Rapporto::NessunTono) << true << true;
+        QTest::newRow("no dial tone, two words") << QByteArray("NO DIAL TONE") << int(Rapporto::NessunTono)
+                                                 << true << true;
+        QTest::newRow("no carrier") << QByteArray(" NO CARRIER ") << int(Rapporto::NessunaPortante) << true
+                                    << true;
+        QTest::newRow("error") << QByteArray("ERROR") << int(Rapporto::Errore) << true << true;
+        QTest::newRow("ok") << QByteArray("OK") << int(Rapporto::Altro) << true << false;
+        QTest::newRow("echo of the dial") << QByteArray("ATDT 100") << int(Rapporto::Altro) << false << false;
+        QTest::newRow("lower case is no report") << QByteArray("busy") << int(Rapporto::Altro) << false
+                                                 << false;
+    }
+    void rapporti()
+    {
+        QFETCH(QByteArray, riga);
+        QFETCH(int, tipo);
+        QFETCH(bool, finale);
+        QFETCH(bool, fallita);
+        QCOMPARE(int(rapporto(riga)), tipo);
+        QCOMPARE(rapportoFinale(riga), finale);
+        QCOMPARE(!percheChiamataFallita(rapporto(riga)).isEmpty(), fallita);
     }
 
     void eventi_data()
