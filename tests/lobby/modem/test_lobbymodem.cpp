@@ -150,6 +150,7 @@ private slots:
     void ospite()
     {
         EmulatoreModem centrale;
+        centrale.setVelocita(20);
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         TrasportoModem host;
@@ -184,6 +185,7 @@ private slots:
     void padrone()
     {
         EmulatoreModem centrale;
+        centrale.setVelocita(20);
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         TrasportoModem guest;
@@ -243,7 +245,8 @@ private slots:
     void secondaChiamata()
     {
         EmulatoreModem centrale;
-        centrale.setIntervalloSquillo(50);
+        centrale.setVelocita(20);
+        centrale.setIntervalloSquillo(1000);
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         QPointer<frmmodser> f = nuovoHost(centrale.percorso(h));
@@ -271,6 +274,160 @@ private slots:
         QTest::mouseClick(f->cmdplay, Qt::LeftButton);
         QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
         QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
+    }
+
+    // A call the modem gives up: the reason in a message box and on the
+    // screen, which stays and calls again; Disconnect stops a dial at any
+    // time without a box.
+    void chiamataFallita_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("perche");
+        QTest::newRow("busy") << "200" << "The line is busy.";
+        QTest::newRow("nobody answers") << "100" << "Nobody answered the call.";
+        QTest::newRow("no carrier") << "999" << "No carrier: the call did not reach another modem.";
+        QTest::newRow("disconnect while dialling") << "100" << QString();
+    }
+    void chiamataFallita()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, perche);
+        EmulatoreModem centrale;
+        centrale.setVelocita(perche.isEmpty() ? 1 : 200);
+        centrale.setSpezzaScritture(true, 5);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        QPointer<frmmodcli> f = nuovoOspite(centrale.percorso(g));
+        f->show();
+        f->Numero = numero;
+        QTest::mouseClick(f->cmdCall, Qt::LeftButton);
+        if (perche.isEmpty()) {
+            auto *linea = static_cast<TrasportoModem *>(sessione->rete()->trasporto());
+            QTRY_VERIFY(linea->ModemTrovato);
+            sessione->rete()->Interrompi(); // the link window's Disconnect
+            QCoro::waitFor(attendi(1));
+            QVERIFY(dialoghi.avvisi.isEmpty());
+        } else {
+            QTRY_COMPARE(dialoghi.avvisi, QStringList{perche});
+            QCOMPARE(f->lblinfo->text(), perche);
+        }
+        QVERIFY(f);
+        QVERIFY(tavoli.isEmpty());
+
+        // Ready to call again, and this time the host answers.
+        centrale.setVelocita(20);
+        TrasportoModem host;
+        host.setDispositivi({centrale.percorso(h)});
+        auto risposta = prova::ascolta(host);
+        f->Numero = QStringLiteral("100");
+        QTest::mouseClick(f->cmdCall, Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(risposta), risultato::CONNESSO);
+        QCOMPARE(QCoro::waitFor(prova::invia(host, QStringLiteral("Carla"))), QString());
+        QTRY_COMPARE(f->lblinfo->text(), QStringLiteral("with Carla"));
+    }
+
+    // The modem goes away under a lobby (unplugged, its device closed): the
+    // reason in a message box, and the lobby closes.
+    void lineaPersa_data()
+    {
+        QTest::addColumn<bool>("ospite");
+        QTest::addColumn<bool>("inChiamata");
+        QTest::newRow("host waiting for a call") << false << false;
+        QTest::newRow("host showing Play") << false << true;
+        QTest::newRow("guest dialling") << true << false;
+        QTest::newRow("guest waiting for Play") << true << true;
+    }
+    void lineaPersa()
+    {
+        QFETCH(bool, ospite);
+        QFETCH(bool, inChiamata);
+        EmulatoreModem centrale;
+        centrale.setVelocita(20);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        TrasportoModem altro;
+        altro.setDispositivi({centrale.percorso(ospite ? h : g)});
+        QPointer<QWidget> f;
+        if (ospite) {
+            auto *c = nuovoOspite(centrale.percorso(g));
+            f = c;
+            c->show();
+            c->Numero = QStringLiteral("100");
+            if (inChiamata) {
+                auto risposta = prova::ascolta(altro);
+                QTest::mouseClick(c->cmdCall, Qt::LeftButton);
+                QCOMPARE(QCoro::waitFor(risposta), risultato::CONNESSO);
+                QCOMPARE(QCoro::waitFor(prova::invia(altro, QStringLiteral("Carla"))), QString());
+                QCOMPARE(QCoro::waitFor(prova::ricevi(altro, -1)), QStringLiteral("Bruno"));
+            } else {
+                QTest::mouseClick(c->cmdCall, Qt::LeftButton); // nobody answers
+            }
+        } else {
+            auto *s = nuovoHost(centrale.percorso(h));
+            f = s;
+            s->show();
+            if (inChiamata) {
+                QCOMPARE(QCoro::waitFor(prova::connetti(altro, QStringLiteral("100"))), risultato::CONNESSO);
+                QCOMPARE(QCoro::waitFor(prova::ricevi(altro, -1)), QStringLiteral("Carla"));
+                QCOMPARE(QCoro::waitFor(prova::invia(altro, QStringLiteral("Bruno"))), QString());
+                QTRY_VERIFY(s->cmdplay->isVisible());
+            }
+        }
+        auto *linea = static_cast<TrasportoModem *>(sessione->rete()->trasporto());
+        QTRY_VERIFY(linea->ModemTrovato);
+        QCoro::waitFor(attendi(0.5));
+
+        centrale.scollega(ospite ? g : h);
+        QTRY_VERIFY(f.isNull());
+        QCOMPARE(dialoghi.avvisi.size(), 1);
+        QVERIFY2(dialoghi.avvisi.first().contains(centrale.percorso(ospite ? g : h)),
+                 qPrintable(dialoghi.avvisi.first()));
+        QVERIFY(tavoli.isEmpty());
+        QCOMPARE(indietro, 0);
+    }
+
+    // Both lobbies, one in each seat, with names outside ASCII and every
+    // write of the modems cut at random points: each side shows the other's
+    // name, and each name crosses as one byte per character.
+    void nomiAccentati()
+    {
+        EmulatoreModem centrale;
+        centrale.setVelocita(20);
+        centrale.setSpezzaScritture(true, 9);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        QByteArray dalHost, dallOspite;
+        connect(&centrale, &EmulatoreModem::passati, this, [&](int i, const QByteArray &dati) {
+            (i == h ? dalHost : dallOspite) += dati;
+        });
+
+        auto *modemHost = new TrasportoModem;
+        modemHost->setDispositivi({centrale.percorso(h)});
+        auto host = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Nicolò"), modemHost);
+        auto *modemOspite = new TrasportoModem;
+        modemOspite->setDispositivi({centrale.percorso(g)});
+        sessione = std::make_shared<Sessione>(Ruolo::Ospite, QStringLiteral("Zoë"), modemOspite);
+
+        QPointer<frmmodser> s = new frmmodser(principale, host);
+        s->gioca = [this] { tavoli += QStringLiteral("server"); };
+        QPointer<frmmodcli> c = new frmmodcli(principale, sessione);
+        c->gioca = [this] { tavoli += QStringLiteral("client"); };
+        s->show();
+        c->show();
+        QTRY_VERIFY(modemHost->ModemTrovato);
+        c->Numero = QStringLiteral("100");
+        QTest::mouseClick(c->cmdCall, Qt::LeftButton);
+
+        QTRY_COMPARE(c->lblinfo->text(), QStringLiteral("with Nicolò"));
+        QTRY_COMPARE(s->lblinfo->text(), QStringLiteral("with Zoë"));
+        QCOMPARE(sessione->NomeServer, QStringLiteral("Nicolò"));
+        QCOMPARE(host->NomeClient, QStringLiteral("Zoë"));
+        QTest::mouseClick(s->cmdplay, Qt::LeftButton);
+        QTRY_COMPARE(tavoli.size(), 2);
+
+        QCOMPARE(dalHost, QByteArray("Nicol\xF2~\r\n" "Zo\xEB~\r\n" "Play~\r\n"));
+        QCOMPARE(dallOspite, QByteArray("Nicol\xF2~\r\n" "Zo\xEB~\r\n" "Play~\r\n"));
+        host->termina();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "base/Numeri.h"
 #include "base/Orologio.h"
 #include "link/Rete.h"
+#include "link/modem/TrasportoModem.h"
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 
@@ -31,6 +32,13 @@ void colori(QWidget *w, const QColor &sfondo, const QColor &testo)
     p.setColor(QPalette::Text, testo);
     p.setColor(QPalette::ButtonText, testo);
     w->setPalette(p);
+}
+
+// The modem's port failed or the line broke: nothing is left to call with.
+bool portaPersa(Rete *rete)
+{
+    const auto *modem = rete ? qobject_cast<const TrasportoModem *>(rete->trasporto()) : nullptr;
+    return modem && modem->portaPersa();
 }
 } // namespace
 
@@ -79,6 +87,12 @@ frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
     connect(txtnumber->riga, &QLineEdit::returnPressed, this, &frmmodcli::txtnumber_KeyPress_Invio);
     connect(txtnumber->lista, &QListWidget::itemClicked, this, &frmmodcli::txtnumber_Click);
     connect(cmdCall, &QPushButton::clicked, this, [this] { cmdCall_Click(); });
+    // A modem that goes away is said at once, whatever the screen is doing.
+    if (Rete *rete = m_sessione->rete())
+        connect(rete, &Rete::caduta, this, [this, rete] {
+            if (portaPersa(rete))
+                lineaPersa();
+        });
 
     Form_Load();
 }
@@ -158,7 +172,15 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
                 nessunModem();
             // Not from inside the show or the click that started the probe.
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        } else if (portaPersa(rete)) {
+            lineaPersa();
+        } else if (const QString perche = rete->perche(); !perche.isEmpty()) {
+            // The modem gave up on the call (busy, no answer...): the player
+            // is told why, and may call again.
+            lblinfo->setText(perche);
+            Dialoghi::attuali().avviso(perche);
         }
+        // Otherwise Disconnect stopped the dial: Call dials again.
         co_return;
     }
     lblinfo->setText(risultato::CONNESSO);
@@ -168,6 +190,8 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
     if (!h.ok()) {
         lblinfo->setText(QStringLiteral("with ") + testoEsito(h.esito));
         m_inChiamata = false;
+        if (portaPersa(rete))
+            lineaPersa();
         co_return;
     }
     lblinfo->setText(QStringLiteral("with ") + h.testo);
@@ -190,7 +214,24 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
         if (gioca)
             gioca();
         close();
+    } else if (portaPersa(rete)) {
+        lineaPersa();
     }
+}
+
+void frmmodcli::lineaPersa()
+{
+    // Said once: the line's own signal and the call that failed with it
+    // both lead here.
+    if (m_persa)
+        return;
+    m_persa = true;
+    QPointer<frmmodcli> self(this);
+    const QString perche = m_sessione->rete() ? m_sessione->rete()->perche() : QString();
+    lblinfo->setText(perche);
+    Dialoghi::attuali().avviso(perche);
+    if (self)
+        close();
 }
 
 } // namespace orvento

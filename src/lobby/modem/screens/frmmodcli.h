@@ -55,10 +55,14 @@ private:
     void txtnumber_KeyPress_Invio();
     void txtnumber_Click(QListWidgetItem *voce);
     QCoro::Task<> cmdCall_Click();
+    // The modem's port failed: the reason in a message box, and the screen
+    // closes.
+    void lineaPersa();
 
     std::shared_ptr<Sessione> m_sessione;
     Rubrica m_rubrica;
     bool m_inChiamata = false;
+    bool m_persa = false;
 };
 
 } // namespace orvento

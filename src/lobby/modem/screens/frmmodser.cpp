@@ -2,6 +2,8 @@
 
 #include "DialoghiQt.h"
 #include "link/Rete.h"
+#include "link/modem/Dialoghi.h"
+#include "link/modem/TrasportoModem.h"
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 
@@ -10,6 +12,15 @@
 #include <QPushButton>
 
 namespace orvento {
+
+namespace {
+// The modem's port failed or the line broke: no call can come any more.
+bool portaPersa(Rete *rete)
+{
+    const auto *modem = rete ? qobject_cast<const TrasportoModem *>(rete->trasporto()) : nullptr;
+    return modem && modem->portaPersa();
+}
+} // namespace
 
 frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
     : QWidget(parent), m_sessione(std::move(sessione))
@@ -40,10 +51,12 @@ frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
     cmdplay->hide();
     connect(cmdplay, &QPushButton::clicked, this, [this] { cmdplay_Click(); });
     // A caller that hangs up while Play waits for the click is reported, and
-    // the next call is waited for.
+    // the next call is waited for; a modem that goes away is said at once.
     if (Rete *rete = m_sessione->rete())
-        connect(rete, &Rete::caduta, this, [this] {
-            if (cmdplay->isVisible() && cmdplay->isEnabled())
+        connect(rete, &Rete::caduta, this, [this, rete] {
+            if (portaPersa(rete))
+                lineaPersa();
+            else if (cmdplay->isVisible() && cmdplay->isEnabled())
                 ospitePerso();
         });
 }
@@ -89,6 +102,8 @@ QCoro::Task<> frmmodser::Form_Activate()
                 nessunModem();
             // Not from inside the show or the click that started the probe.
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        } else if (portaPersa(rete)) {
+            lineaPersa();
         }
         // Otherwise the link was stopped: there is no call to go on with.
         co_return;
@@ -117,6 +132,11 @@ QCoro::Task<> frmmodser::Form_Activate()
 
 void frmmodser::ospitePerso()
 {
+    // Without its modem the host waits for no further call.
+    if (portaPersa(m_sessione->rete())) {
+        lineaPersa();
+        return;
+    }
     cmdplay->hide();
     lblinfo->setText(QStringLiteral("The call was lost: waiting for the next one."));
     Form_Activate();
@@ -136,6 +156,22 @@ QCoro::Task<> frmmodser::cmdplay_Click()
     if (gioca)
         gioca();
     close();
+}
+
+void frmmodser::lineaPersa()
+{
+    // Said once: the line's own signal and the wait that failed with it
+    // both lead here.
+    if (m_persa)
+        return;
+    m_persa = true;
+    QPointer<frmmodser> self(this);
+    cmdplay->hide();
+    const QString perche = m_sessione->rete() ? m_sessione->rete()->perche() : QString();
+    lblinfo->setText(perche);
+    Dialoghi::attuali().avviso(perche);
+    if (self)
+        close();
 }
 
 } // namespace orvento

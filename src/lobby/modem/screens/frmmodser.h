@@ -37,9 +37,13 @@ private:
     QCoro::Task<> cmdplay_Click();
     void centra();
     void ospitePerso();
+    // The modem's port failed: the reason in a message box, and the screen
+    // closes.
+    void lineaPersa();
 
     std::shared_ptr<Sessione> m_sessione;
     bool m_avviato = false;
+    bool m_persa = false;
 };
 
 } // namespace orvento
