@@ -150,6 +150,9 @@ int EmulatoreModem::aggiungiLinea(const QString &numero)
     // would wake the reader on every pass of the event loop.
     l->lettore->setEnabled(slave >= 0);
     connect(l->lettore.get(), &QSocketNotifier::activated, this, [this, i] { leggi(i); });
+    // A modem's delays are what they are: no timer fires early to save wake-ups.
+    l->squillo.setTimerType(Qt::PreciseTimer);
+    l->passo.setTimerType(Qt::PreciseTimer);
     connect(&l->squillo, &QTimer::timeout, this, [this, i] { risultato(i, "RING", 0); });
     l->passo.setSingleShot(true);
     connect(&l->passo, &QTimer::timeout, this, [this, i] { passo(i); });
@@ -544,7 +547,7 @@ void EmulatoreModem::risultato(int i, const QByteArray &testo, double ritardo)
         accoda(i, dati);
         return;
     }
-    QTimer::singleShot(reali(ritardo), this, [this, i, dati] { accoda(i, dati); });
+    QTimer::singleShot(reali(ritardo), Qt::PreciseTimer, this, [this, i, dati] { accoda(i, dati); });
 }
 
 void EmulatoreModem::accoda(int i, const QByteArray &dati)
