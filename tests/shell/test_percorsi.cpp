@@ -4,6 +4,8 @@
 // connect that keeps retrying) reaches the next game.
 
 #include "base/Orologio.h"
+#include "support/SceltaAperta.h"
+#include "support/Rete.h"
 #include "game/screens/briscola.h"
 #include "link/modem/Dialoghi.h"
 #include "link/screens/FinestraRete.h"
@@ -25,12 +27,7 @@
 using namespace orvento;
 
 namespace {
-quint16 portaLibera()
-{
-    QTcpServer prova;
-    prova.listen(QHostAddress::LocalHost, 0);
-    return prova.serverPort();
-}
+using prova::portaLibera;
 
 // Message boxes that answer at once and remember what they said.
 class DialoghiProva : public Dialoghi {
@@ -50,14 +47,7 @@ class TestPercorsi : public QObject {
     quint16 porta = 0;
     int fini = 0;
 
-    frmmain *scelta()
-    {
-        if (!finestra->sceltaSeAperta()) {
-            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
-            spy.wait(5000);
-        }
-        return finestra->sceltaSeAperta();
-    }
+    frmmain *scelta() { return prova::scelta(finestra); }
     void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
     // A whole game against the computer, clicking the first hand card each

@@ -3,6 +3,7 @@
 // size every place is where the design puts it.
 
 #include "base/Orologio.h"
+#include "support/SceltaAperta.h"
 #include "game/screens/Arte.h"
 #include "game/screens/Scala.h"
 #include "game/screens/briscola.h"
@@ -35,14 +36,7 @@ class TestScala : public QObject {
 
     MDIContainer *finestra = nullptr;
 
-    frmmain *scelta()
-    {
-        if (!finestra->sceltaSeAperta()) {
-            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
-            spy.wait(5000);
-        }
-        return finestra->sceltaSeAperta();
-    }
+    frmmain *scelta() { return prova::scelta(finestra); }
     briscola *tavolo()
     {
         QTest::mouseClick(scelta()->lblscelta(0), Qt::LeftButton, {}, QPoint(5, 5));

@@ -3,6 +3,7 @@
 
 #include "Versione.h"
 #include "base/Orologio.h"
+#include "support/SceltaAperta.h"
 #include "game/screens/briscola.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/Caratteri.h"
@@ -26,14 +27,7 @@ class TestSchermi : public QObject {
     QString nomeDaDare = QStringLiteral("Ada");
     QStringList titoliChiesti;
 
-    frmmain *scelta()
-    {
-        if (!finestra->sceltaSeAperta()) {
-            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
-            spy.wait(5000);
-        }
-        return finestra->sceltaSeAperta();
-    }
+    frmmain *scelta() { return prova::scelta(finestra); }
 
     void clicca(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
     void passa(QWidget *w)

@@ -3,6 +3,7 @@
 // Escape, and the accessible names of what lies on the table.
 
 #include "base/Orologio.h"
+#include "support/SceltaAperta.h"
 #include "game/screens/briscola.h"
 #include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
@@ -35,14 +36,7 @@ class TestTastiera : public QObject {
     MDIContainer *finestra = nullptr;
     int fini = 0;
 
-    frmmain *scelta()
-    {
-        if (!finestra->sceltaSeAperta()) {
-            QSignalSpy spy(finestra, &MDIContainer::sceltaMostrata);
-            spy.wait(5000);
-        }
-        return finestra->sceltaSeAperta();
-    }
+    frmmain *scelta() { return prova::scelta(finestra); }
     // A key to whatever has the keyboard focus.
     void tasto(int k, Qt::KeyboardModifiers m = {})
     {

@@ -1,4 +1,5 @@
 #include "base/Orologio.h"
+#include "support/Rete.h"
 #include "support/TestoRisultati.h"
 #include "link/Rete.h"
 #include "link/tcp/TrasportoLan.h"
@@ -18,12 +19,7 @@ using namespace orvento;
 
 namespace {
 
-quint16 portaLibera()
-{
-    QTcpServer prova;
-    prova.listen(QHostAddress::LocalHost, 0);
-    return prova.serverPort();
-}
+using prova::portaLibera;
 
 template <typename T>
 T aspetta(QCoro::Task<T> task)

@@ -2,6 +2,7 @@
 // speaks the wire the way another copy of the program does.
 
 #include "base/Orologio.h"
+#include "support/Rete.h"
 #include "support/TestoRisultati.h"
 #include "link/screens/FinestraRete.h"
 #include "link/Rete.h"
@@ -33,12 +34,7 @@ using namespace orvento;
 
 namespace {
 
-quint16 portaLibera()
-{
-    QTcpServer prova;
-    prova.listen(QHostAddress::LocalHost, 0);
-    return prova.serverPort();
-}
+using prova::portaLibera;
 
 template <typename T>
 T aspetta(QCoro::Task<T> task)
