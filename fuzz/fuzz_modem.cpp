@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
         verifica(lettore.troppoLungo(), "64 KB without a ~ break the line");
     }
 
-    // Report lines: whatever the modem says, the dial's failure text is
-    // given for the reports that end a dial.
+    // Report lines: whatever else the modem says, a connect report ends the
+    // command it answers.
     for (const QByteArray &riga : flusso.split('\n'))
         if (rapporto(riga) == Rapporto::Connessione)
             verifica(rapportoFinale(riga), "a connect report ends the command");
