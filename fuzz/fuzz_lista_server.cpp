@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
     const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("server.ini"));
     {
         QFile file(percorso);
-        verifica(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the scratch file is written");
+        // A new file each time: rewriting one in place makes ext4 flush it to disk.
+        QFile::remove(percorso);
+        verifica(file.open(QIODevice::WriteOnly), "the scratch file is written");
         file.write(contenuto);
     }
     const auto letti = listaserver::leggi(percorso);
