@@ -25,6 +25,10 @@ struct Regole {
     // tried and for the quick rule player: its points first, a briscola more
     // than any plain card, and between equals the weaker card is cheaper.
     std::array<int, kCarte + 1> costo{};
+    // The order in which the quick rule player leads: plain cards worth
+    // nothing, then jacks, knights and kings, then the same in briscola, and
+    // threes and aces last; the weaker card first within each.
+    std::array<int, kCarte + 1> guida{};
     int semeBriscola = 0;
 };
 
@@ -38,6 +42,8 @@ const Regole &regole(int semeBriscola)
             for (int a = 1; a <= kCarte; ++a) {
                 r.punti[a] = Punti(std::uint8_t(a));
                 r.costo[a] = 10 * r.punti[a] + rango(a) + (seme(a) == b ? 100 + 5 * r.punti[a] : 0);
+                const int classe = r.punti[a] == 0 ? 0 : r.punti[a] <= 4 ? 1 : 4;
+                r.guida[a] = 20 * (classe + (seme(a) == b ? 2 : 0)) + (r.punti[a] == 0 ? rango(a) : r.punti[a]);
                 for (int c = 1; c <= kCarte; ++c)
                     // The leader in the local seat with `turno` true: the
                     // judgement's `turno` says whether the leader kept it.
@@ -107,8 +113,9 @@ int carte(Maschera m, Carta *out)
     return k;
 }
 
-// The quick rule player that plays each sampled deal on before the search
-// reaches the end of the game. It looks at its own hand and the card led.
+// The quick rule player: it plays each sampled deal on to its end, and it is
+// what the search expects of the opponent when it reads the opponent's plays.
+// It looks at its own hand and the card led, nothing else.
 Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo)
 {
     Carta c[3];
@@ -120,12 +127,17 @@ Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo)
                 scelta = c[i];
         return scelta;
     };
-    const auto tutte = [](Carta) { return true; };
-    if (!tavolo)
-        return piuEconomica(tutte);
+    if (!tavolo) {
+        Carta scelta = 0;
+        for (int i = 0; i < k; ++i)
+            if (!scelta || r.guida[c[i]] < r.guida[scelta])
+                scelta = c[i];
+        return scelta;
+    }
 
     const int b = r.semeBriscola;
     const int pt = r.punti[tavolo];
+    const auto briscola = [&](Carta x) { return seme(x) == b; };
     if (seme(tavolo) != b) {
         // Take in suit with the card worth most: its points come home too.
         Carta inSeme = 0;
@@ -135,15 +147,19 @@ Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo)
                 inSeme = c[i];
         if (inSeme)
             return inSeme;
-        // A three or an ace is worth the cheapest briscola.
+        // A three or an ace is worth the cheapest briscola; a jack, knight
+        // or king is worth a briscola that counts nothing.
         if (pt >= 10)
-            if (const Carta t = piuEconomica([&](Carta x) { return seme(x) == b; }))
+            if (const Carta t = piuEconomica(briscola))
+                return t;
+        if (pt >= 2)
+            if (const Carta t = piuEconomica([&](Carta x) { return briscola(x) && r.punti[x] == 0; }))
                 return t;
     } else if (pt >= 10) {
         if (const Carta t = piuEconomica([&](Carta x) { return !r.primoPrende[tavolo][x]; }))
             return t;
     }
-    return piuEconomica(tutte);
+    return piuEconomica([](Carta) { return true; });
 }
 
 // Plays the deal to its end with the quick rule player on both sides; the
@@ -257,7 +273,34 @@ struct Vista {
     Carta tavolo = 0;
     Carta briscola = 0;
     const Regole *r = nullptr;
+    // The opponent's part in each finished trick k: its card, and the card
+    // it answered (0 when it led). Known only when the plays add up.
+    std::array<Carta, 21> giocataSua{};
+    std::array<Carta, 21> rispostaA{};
+    bool storia = false;
 };
+
+// Who led each finished trick. The view does not say who led the first one,
+// but the winner of each trick leads the next, so only one of the two
+// guesses brings the lead of the trick being played to the right side.
+void leggiStoria(const Situazione &s, Vista &v)
+{
+    const int prese = int(s.uscite.size()) / 2;
+    for (int guidaIo = 0; guidaIo < 2; ++guidaIo) {
+        bool guidaSua = !guidaIo;
+        for (int k = 1; k <= prese; ++k) {
+            const Carta primo = s.uscite[2 * (k - 1)], secondo = s.uscite[2 * k - 1];
+            v.giocataSua[k] = guidaSua ? primo : secondo;
+            v.rispostaA[k] = guidaSua ? Carta(0) : primo;
+            if (!v.r->primoPrende[primo][secondo])
+                guidaSua = !guidaSua;
+        }
+        if (guidaSua == (v.tavolo != 0)) {
+            v.storia = true;
+            return;
+        }
+    }
+}
 
 bool leggi(const Situazione &s, Vista &v)
 {
@@ -297,8 +340,64 @@ bool leggi(const Situazione &s, Vista &v)
     // and the last covered card; the face-up briscola lies there until the
     // draw after trick 17.
     const int attese = v.presa <= 17 ? 2 * (17 - v.presa) + 1 : 0;
-    return v.coperte == attese && (v.briscola != 0) == (v.presa <= 17) &&
-           std::popcount(v.ignote) == v.sue + v.coperte;
+    if (v.coperte != attese || (v.briscola != 0) != (v.presa <= 17) ||
+        std::popcount(v.ignote) != v.sue + v.coperte || int(s.uscite.size()) != 2 * (v.presa - 1))
+        return false;
+    leggiStoria(s, v);
+    return true;
+}
+
+// How likely a player who plays like the quick rule player, except that
+// with chance `imprevisto` it plays any card at random, is to play `giocata`
+// from this hand on this card led.
+double probabilita(const Regole &r, Maschera mano, Carta tavolo, Carta giocata, double imprevisto)
+{
+    const int k = std::popcount(mano);
+    if (k == 0 || !(mano & bit(giocata)))
+        return 0;
+    return imprevisto / k + (sceltaRapida(r, mano, tavolo) == giocata ? 1 - imprevisto : 0);
+}
+
+// How likely the opponent's plays in tricks k, k-1, ... (`quante` of them)
+// are, given its hand at the start of trick k + 1. Its hand at trick k was
+// that hand with the card it played then, less the card it drew after trick
+// k, which may be any of them (each equally likely): the likelihood is the
+// average over those.
+double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, double imprevisto)
+{
+    if (quante == 0 || k < 1)
+        return 1;
+    const Carta sua = v.giocataSua[k];
+    if (k >= 18) { // no draw after tricks 18 and 19
+        const Maschera mano = manoDopo | bit(sua);
+        return probabilita(*v.r, mano, v.rispostaA[k], sua, imprevisto) *
+               verosimiglianza(v, mano, k - 1, quante - 1, imprevisto);
+    }
+    Carta pescate[3];
+    const int n = carte(manoDopo, pescate);
+    double somma = 0;
+    for (int i = 0; i < n; ++i) {
+        const Maschera mano = (manoDopo & ~bit(pescate[i])) | bit(sua);
+        somma += probabilita(*v.r, mano, v.rispostaA[k], sua, imprevisto) *
+                 verosimiglianza(v, mano, k - 1, quante - 1, imprevisto);
+    }
+    return n ? somma / n : 0;
+}
+
+// How much a sampled deal counts: how well the opponent hand it gives
+// explains the opponent's last plays (the card it led now included).
+double peso(const Vista &v, Maschera manoSua, const ParametriForte &p)
+{
+    if (!v.storia || p.giocateLette <= 0)
+        return 1;
+    double w = 1;
+    int quante = p.giocateLette;
+    if (v.tavolo) {
+        manoSua |= bit(v.tavolo);
+        w = probabilita(*v.r, manoSua, 0, v.tavolo, p.imprevisto);
+        --quante;
+    }
+    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, p.imprevisto);
 }
 
 // Deals the unseen cards at random: the opponent's hand, the last covered
@@ -409,21 +508,23 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
 
     std::array<double, 3> somma{};
     const bool esatto = 21 - v.presa <= p.preseEsatte;
-    const int mondi = esatto ? p.mondiEsatti : p.mondiVeloci;
-    for (int w = 0; w < mondi && st.nodi < p.tettoNodi; ++w) {
+    for (int mondo = 0; mondo < p.mondi && st.nodi < p.tettoNodi; ++mondo) {
         Nodo radice;
         const Mondo m = campiona(v, rnd, radice);
         ++st.mondi;
+        const double w = peso(v, radice.mano[1], p);
+        if (w <= 0)
+            continue;
         if (esatto) {
             Risolutore ris(m);
             for (int i = 0; i < k; ++i)
-                somma[i] += utilita(ris.valore(radice, mosse[i]));
+                somma[i] += w * utilita(ris.valore(radice, mosse[i]));
             st.nodi += ris.nodi;
         } else {
             for (int i = 0; i < k; ++i) {
                 Nodo n = radice;
                 const int g = gioca(m, n, mosse[i]);
-                somma[i] += utilita(g + giocaFinoAllaFine(m, n, st.nodi));
+                somma[i] += w * utilita(g + giocaFinoAllaFine(m, n, st.nodi));
             }
         }
     }

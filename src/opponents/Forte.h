@@ -20,18 +20,27 @@
 namespace orvento {
 
 struct ParametriForte {
-    // Deals searched to the end of the game, with both sides playing their
-    // best on each (from the trick where so few are left that this is cheap).
-    int mondiEsatti = 48;
-    // From this many tricks left (this one included) the deals are searched
-    // to the end; before it each deal is played on by a quick rule player.
-    int preseEsatte = 9;
-    // Deals played on by the quick rule player, per card that could be played.
-    int mondiVeloci = 300;
-    // Work ceiling of one decision in positions searched: once it is reached
-    // no further deal is started (a fixed count, not a clock, so a seed still
-    // repeats its choices).
-    std::int64_t tettoNodi = 600000;
+    // Deals of the unseen cards tried per decision; every card that could be
+    // played is tried on the same deals.
+    int mondi = 1000;
+    // The opponent's last plays read for what they tell of its hand: a deal
+    // counts as much as those plays are likely from the hand it gives the
+    // opponent, for a player who plays like the quick rule player that
+    // plays the deals on. 0 reads nothing: every deal counts the same.
+    int giocateLette = 4;
+    // The share of plays in which the opponent is taken to play any card at
+    // random instead, so that a surprising play lowers a deal, never rules it
+    // out.
+    double imprevisto = 0.3;
+    // From this many tricks left (this one included) each deal is searched
+    // to its end with both sides playing their best, instead of played on by
+    // the quick rule player. With 3, once the deck is empty, where every card
+    // is known and the search is exact.
+    int preseEsatte = 3;
+    // Work ceiling of one decision in positions searched or played: once it
+    // is reached no further deal is started (a fixed count, not a clock, so a
+    // seed still repeats its choices).
+    std::int64_t tettoNodi = 2000000;
     // Worth of a won game over its points: the search plays to win (more
     // than 60), not only to gather points.
     int premioVittoria = 40;

@@ -121,7 +121,7 @@ private slots:
     void chiusoMentrePensa()
     {
         ParametriForte lento;
-        lento.mondiVeloci = 100000;
+        lento.mondi = 100000;
         lento.tettoNodi = std::int64_t(1) << 40;
         sessione->setAvversario(std::make_unique<AvversarioForte>(nullptr, lento));
         tavolo->Form_Activate();
