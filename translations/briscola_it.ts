@@ -111,130 +111,145 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="43"/>
+        <location filename="../src/game/screens/briscola.cpp" line="44"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="148"/>
+        <location filename="../src/game/screens/briscola.cpp" line="175"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="172"/>
+        <location filename="../src/game/screens/briscola.cpp" line="195"/>
+        <source>Opponent&apos;s card, face down</source>
+        <translation>Carta dell&apos;avversario, coperta</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="198"/>
+        <source>Your tricks</source>
+        <translation>Le tue prese</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="199"/>
+        <source>Opponent&apos;s tricks</source>
+        <translation>Le prese dell&apos;avversario</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="208"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="195"/>
-        <location filename="../src/game/screens/briscola.cpp" line="664"/>
+        <location filename="../src/game/screens/briscola.cpp" line="231"/>
+        <location filename="../src/game/screens/briscola.cpp" line="701"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="196"/>
+        <location filename="../src/game/screens/briscola.cpp" line="232"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="197"/>
+        <location filename="../src/game/screens/briscola.cpp" line="233"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="198"/>
+        <location filename="../src/game/screens/briscola.cpp" line="234"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="217"/>
+        <location filename="../src/game/screens/briscola.cpp" line="253"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="218"/>
+        <location filename="../src/game/screens/briscola.cpp" line="254"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="222"/>
+        <location filename="../src/game/screens/briscola.cpp" line="258"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="226"/>
+        <location filename="../src/game/screens/briscola.cpp" line="262"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="226"/>
+        <location filename="../src/game/screens/briscola.cpp" line="262"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="236"/>
+        <location filename="../src/game/screens/briscola.cpp" line="272"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="241"/>
+        <location filename="../src/game/screens/briscola.cpp" line="277"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="260"/>
+        <location filename="../src/game/screens/briscola.cpp" line="296"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="261"/>
+        <location filename="../src/game/screens/briscola.cpp" line="297"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="469"/>
+        <location filename="../src/game/screens/briscola.cpp" line="505"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="474"/>
+        <location filename="../src/game/screens/briscola.cpp" line="511"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="562"/>
-        <location filename="../src/game/screens/briscola.cpp" line="742"/>
+        <location filename="../src/game/screens/briscola.cpp" line="599"/>
+        <location filename="../src/game/screens/briscola.cpp" line="779"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="563"/>
-        <location filename="../src/game/screens/briscola.cpp" line="743"/>
+        <location filename="../src/game/screens/briscola.cpp" line="600"/>
+        <location filename="../src/game/screens/briscola.cpp" line="780"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="647"/>
+        <location filename="../src/game/screens/briscola.cpp" line="684"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="725"/>
+        <location filename="../src/game/screens/briscola.cpp" line="762"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="735"/>
+        <location filename="../src/game/screens/briscola.cpp" line="772"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="739"/>
+        <location filename="../src/game/screens/briscola.cpp" line="776"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="819"/>
+        <location filename="../src/game/screens/briscola.cpp" line="856"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>

@@ -159,6 +159,11 @@ private slots:
         const Carta b = t->stato().briscola();
         QCOMPARE(nomeAccessibile(t->carta(b)), QStringLiteral("Briscola: ") + nomeCarta(b));
         QCOMPARE(nomeAccessibile(t->Mazzo()), QStringLiteral("Deck: 33 cards"));
+        // The cards still waiting off the table are not on screen for a reader.
+        const Carta inMano = t->stato().mano(Posto::Locale, 0);
+        QVERIFY(!QAccessible::queryAccessibleInterface(t->carta(inMano))->state().offscreen);
+        const Carta coperta = t->stato().ordine()[40];
+        QVERIFY(QAccessible::queryAccessibleInterface(t->carta(coperta))->state().offscreen);
         QCOMPARE(nomeAccessibile(t->MarkOn(1)), QStringLiteral("Your turn"));
         QVERIFY(nomeAccessibile(t->score(0)).startsWith(QStringLiteral("Your points")));
         // The opponent's lead is announced.

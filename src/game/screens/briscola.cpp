@@ -10,6 +10,7 @@
 #include "opponents/Sessione.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QActionGroup>
 #include <QCoro/QCoroSignal>
@@ -41,6 +42,32 @@ QString testoInfo()
 {
     return QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE "\n") +
            briscola::tr("carte napoletane") + QLatin1Char('\n') + QString(20, QLatin1Char('-'));
+}
+
+// A card picture as a screen reader sees it: the faces and backs waiting
+// outside the table (every card is a picture for the whole game, parked until
+// dealt) say they are not on screen, so a reader lists only what the player
+// sees.
+class CartaAccessibile : public QAccessibleWidget {
+public:
+    explicit CartaAccessibile(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget *w = widget();
+        if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry())) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        return s;
+    }
+};
+
+QAccessibleInterface *fabbricaCarte(const QString &classe, QObject *oggetto)
+{
+    if (classe == QLatin1String("orvento::Faccia") || classe == QLatin1String("orvento::Dorso"))
+        return new CartaAccessibile(static_cast<QWidget *>(oggetto));
+    return nullptr;
 }
 
 // The frame the keyboard draws around the hand card it points at.
@@ -146,6 +173,11 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Game table"));
+    static const bool fabbricaInstallata = [] {
+        QAccessible::installFactory(fabbricaCarte);
+        return true;
+    }();
+    Q_UNUSED(fabbricaInstallata);
 
     // On the table itself, below every face picture: card backs, piles, labels.
     for (int i = 0; i < 3; ++i) {
@@ -159,8 +191,12 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         m_text4->hide();
         m_mazzo->setToolTip(toolTipMazzo(pesca()));
     });
+    for (Dorso *d : m_dorso)
+        d->setAccessibleName(tr("Opponent's card, face down"));
     m_image1 = new Dorso(this);
     m_image2 = new Dorso(this);
+    m_image1->setAccessibleName(tr("Your tricks"));
+    m_image2->setAccessibleName(tr("Opponent's tricks"));
     m_image1->hide();
     m_image2->hide();
     for (int i = 0; i < 2; ++i) {
@@ -467,6 +503,7 @@ void briscola::aggiornaNomi()
 {
     const int p = pesca();
     m_mazzo->setAccessibleName(p >= 21 ? QString() : tr("Deck: %1").arg(toolTipMazzo(p).trimmed()));
+    m_mazzo->setToolTip(toolTipMazzo(p));
     if (!m_gioco)
         return;
     const Carta b = stato().briscola();
