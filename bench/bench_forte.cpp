@@ -6,7 +6,9 @@
 // The baseline, measured in the same run on the same decks, is the designed
 // computer against itself.
 //
-// briscola-bench-strong [N] [--seed S]   (N games per seat assignment, 1000)
+// briscola-bench-strong [N] [--seed S] [--ideas]
+//   N games per seat assignment (1000). --ideas then plays the same match with
+//   one idea of the search taken away at a time, to show what each adds.
 
 #include "opponents/AutoGioco.h"
 #include "opponents/AvversarioComputer.h"
@@ -18,6 +20,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace orvento;
@@ -34,7 +39,7 @@ double cpuThreadMs()
 // The strong seat, timed; the trick of each decision kept for the breakdown.
 class ForteMisurato : public Avversario {
 public:
-    explicit ForteMisurato(Casuale &rnd) : m_forte(&rnd) {}
+    ForteMisurato(std::uint64_t seme, const ParametriForte &parametri) : m_rnd(seme), m_forte(&m_rnd, parametri) {}
     std::vector<double> muro, cpu;
     std::vector<int> presa;
 
@@ -55,6 +60,7 @@ public:
     }
 
 private:
+    Casuale m_rnd;
     AvversarioForte m_forte;
 };
 
@@ -71,6 +77,39 @@ struct Conto {
     double quota() const { return vinte + perse > 0 ? double(vinte) / double(vinte + perse) : 0; }
 };
 
+// Strong (with these parameters) against classic, n games with each seat
+// assignment; the decks come from the seed, apart from the players'
+// generators, so every match of one run plays the same decks.
+Conto incontro(const ParametriForte &parametri, long long n, std::uint64_t seme, ForteMisurato **misura)
+{
+    Conto conto;
+    auto misurato = std::make_unique<ForteMisurato>(seme * 3 + 1, parametri);
+    for (int lato = 0; lato < 2; ++lato) {
+        Casuale mazzo(seme), classico(seme + 7);
+        AvversarioComputer c(&classico);
+        for (long long i = 1; i <= n; ++i) {
+            const EsitoAutoGioco e = lato == 0 ? autoGioca(*misurato, c, mazzo, int(i))
+                                               : autoGioca(c, *misurato, mazzo, int(i));
+            if (!e.regolare) {
+                std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
+                std::exit(1);
+            }
+            lato == 0 ? conto.aggiungi(e.puntiA, e.puntiB) : conto.aggiungi(e.puntiB, e.puntiA);
+        }
+    }
+    if (misura)
+        *misura = misurato.release();
+    return conto;
+}
+
+double percentile(std::vector<double> v, double q)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+}
+
 void riga(const char *nome, double valore, const char *unita, double obiettivo)
 {
     std::printf("  %-28s %9.2f %-3s goal < %-5g ratio %.3f %s\n", nome, valore, unita, obiettivo,
@@ -84,35 +123,26 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     long long n = 1000;
     std::uint64_t seme = 1;
+    bool idee = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--seed") && i + 1 < args.size())
             seme = args[++i].toULongLong();
+        else if (args[i] == QStringLiteral("--ideas"))
+            idee = true;
         else
             n = args[i].toLongLong();
     }
     if (n <= 0) {
-        std::fprintf(stderr, "usage: briscola-bench-strong [N] [--seed S]\n");
+        std::fprintf(stderr, "usage: briscola-bench-strong [N] [--seed S] [--ideas]\n");
         return 2;
     }
 
-    // The same decks for both seat assignments and for the baseline: the
-    // deck's generator is apart from the players'.
-    Conto forte, base;
-    Casuale rndForte(seme * 3 + 1);
-    ForteMisurato misurato(rndForte);
+    ForteMisurato *misura = nullptr;
+    const Conto forte = incontro(ParametriForte{}, n, seme, &misura);
+    const std::unique_ptr<ForteMisurato> misurato(misura);
+    Conto base;
     for (int lato = 0; lato < 2; ++lato) {
-        Casuale mazzo(seme), classico(seme + 7);
-        AvversarioComputer c(&classico);
-        for (long long i = 1; i <= n; ++i) {
-            const EsitoAutoGioco e = lato == 0 ? autoGioca(misurato, c, mazzo, int(i))
-                                               : autoGioca(c, misurato, mazzo, int(i));
-            if (!e.regolare) {
-                std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
-                return 1;
-            }
-            lato == 0 ? forte.aggiungi(e.puntiA, e.puntiB) : forte.aggiungi(e.puntiB, e.puntiA);
-        }
         Casuale mazzoBase(seme), classicoA(seme + 11), classicoB(seme + 13);
         AvversarioComputer a(&classicoA), b(&classicoB);
         for (long long i = 1; i <= n; ++i) {
@@ -134,19 +164,44 @@ int main(int argc, char *argv[])
     std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   (classic against itself, same decks)\n",
                 "baseline", 100 * base.quota(), 100 * ivBase.basso, 100 * ivBase.alto);
 
-    std::printf("strong's decisions: %zu\n", misurato.muro.size());
-    riga("median time, wall clock", mediana(misurato.muro), "ms", 50);
-    riga("worst time, wall clock", massimo(misurato.muro), "ms", 200);
-    riga("median time, own CPU", mediana(misurato.cpu), "ms", 50);
-    riga("worst time, own CPU", massimo(misurato.cpu), "ms", 200);
+    std::printf("strong's decisions: %zu\n", misurato->muro.size());
+    riga("median time, wall clock", mediana(misurato->muro), "ms", 50);
+    std::printf("  %-28s %9.2f ms  (99th percentile)\n", "wall clock", percentile(misurato->muro, 0.99));
+    riga("worst time, wall clock", massimo(misurato->muro), "ms", 200);
+    riga("median time, own CPU", mediana(misurato->cpu), "ms", 50);
+    riga("worst time, own CPU", massimo(misurato->cpu), "ms", 200);
     std::printf("  by trick (wall clock, ms):");
     for (int t = 1; t <= 20; ++t) {
         std::vector<double> v;
-        for (std::size_t i = 0; i < misurato.presa.size(); ++i)
-            if (misurato.presa[i] == t)
-                v.push_back(misurato.muro[i]);
+        for (std::size_t i = 0; i < misurato->presa.size(); ++i)
+            if (misurato->presa[i] == t)
+                v.push_back(misurato->muro[i]);
         std::printf("%s %d: %.1f/%.1f", t == 1 || t == 11 ? "\n   " : ",", t, mediana(v), massimo(v));
     }
     std::printf("\n   (median/worst)\n");
+
+    if (idee) {
+        struct Idea {
+            const char *senza;
+            void (*togli)(ParametriForte &);
+        };
+        const Idea elenco[] = {
+            {"without reading the opponent's plays", [](ParametriForte &p) { p.giocateLette = 0; }},
+            {"reading only its last two plays", [](ParametriForte &p) { p.giocateLette = 2; }},
+            {"300 deals instead of 1000", [](ParametriForte &p) { p.mondi = 300; }},
+            {"no premium for a win", [](ParametriForte &p) { p.premioVittoria = 0; }},
+            {"best play both sides from 9 tricks left", [](ParametriForte &p) { p.preseEsatte = 9; }},
+        };
+        std::printf("each idea taken away in turn (same decks):\n");
+        std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", "as shipped", 100 * forte.quota(), 100 * iv.basso, 100 * iv.alto);
+        for (const Idea &idea : elenco) {
+            ParametriForte p;
+            idea.togli(p);
+            const Conto c = incontro(p, n, seme, nullptr);
+            const Intervallo i = intervallo95(c.vinte, c.vinte + c.perse);
+            std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", idea.senza, 100 * c.quota(), 100 * i.basso, 100 * i.alto);
+            std::fflush(stdout);
+        }
+    }
     return 0;
 }
