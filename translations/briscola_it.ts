@@ -427,6 +427,58 @@
     </message>
 </context>
 <context>
+    <name>orvento::frmmodcli</name>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="71"/>
+        <source>Call</source>
+        <translation>Chiama</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="79"/>
+        <source>No data available</source>
+        <translation>Nessun dato disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="130"/>
+        <source>The phone book is full.</source>
+        <translation>La rubrica è piena.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="134"/>
+        <source>The phone book cannot be written (%1). The number stays in it until the game is closed.</source>
+        <translation>Impossibile scrivere la rubrica (%1). Il numero vi resta fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="195"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="201"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvento::frmmodser</name>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="37"/>
+        <source>No data available</source>
+        <translation>Nessun dato disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="47"/>
+        <source>Play</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="128"/>
+        <source>with %1</source>
+        <translation>con %1</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="142"/>
+        <source>The call was lost: waiting for the next one.</source>
+        <translation>La chiamata si è interrotta: in attesa della prossima.</translation>
+    </message>
+</context>
+<context>
     <name>orvento::frmscore</name>
     <message>
         <location filename="../src/opponents/screens/frmscore.cpp" line="51"/>

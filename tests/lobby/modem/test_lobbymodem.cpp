@@ -192,7 +192,7 @@ private slots:
         guest.setDispositivi({centrale.percorso(g)});
         QPointer<frmmodser> f = nuovoHost(centrale.percorso(h));
         f->show();
-        const QSize esterno = principale->frameGeometry().size();
+        const QSize esterno = principale->size(); // the design area the screens live in
         QCOMPARE(f->pos(), QPoint((esterno.width() - f->width()) / 2, (esterno.height() - f->height()) / 2));
         QVERIFY(!f->cmdplay->isVisible());
         auto *linea = static_cast<TrasportoModem *>(sessione->rete()->trasporto());

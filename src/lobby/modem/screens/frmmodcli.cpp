@@ -68,7 +68,7 @@ frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
     colori(txtnumber->riga, Qt::black, QColor(0, 255, 0));
     colori(txtnumber->lista, Qt::black, QColor(0, 255, 0));
 
-    cmdCall = new QPushButton(QStringLiteral("Call"), this);
+    cmdCall = new QPushButton(tr("Call"), this);
     cmdCall->setObjectName(QStringLiteral("cmdCall"));
     cmdCall->setGeometry(224, 8, 121, 26);
     QFont times(QStringLiteral("Times New Roman"), 12);
@@ -76,7 +76,7 @@ frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
     cmdCall->setFont(times);
     colori(cmdCall, QColor(0, 192, 0), Qt::black);
 
-    lblinfo = new QLabel(QStringLiteral("No data available"), this);
+    lblinfo = new QLabel(tr("No data available"), this);
     lblinfo->setObjectName(QStringLiteral("lblinfo"));
     lblinfo->setGeometry(224, 40, 121, 113);
     lblinfo->setAlignment(Qt::AlignCenter);
@@ -94,13 +94,17 @@ frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
                 lineaPersa();
         });
 
+    // Tab: the number box, its list, then Call.
+    setTabOrder(txtnumber->riga, txtnumber->lista);
+    setTabOrder(txtnumber->lista, cmdCall);
     Form_Load();
 }
 
 void frmmodcli::Form_Load()
 {
     if (parentWidget()) {
-        const QSize esterno = parentWidget()->window()->frameGeometry().size();
+        // The main window's design area (the screens' parent), at its scale.
+        const QSize esterno = parentWidget()->size();
         move((esterno.width() - width()) / 2, (esterno.height() - height()) / 2);
     }
     m_rubrica.apri();
@@ -123,11 +127,11 @@ void frmmodcli::txtnumber_KeyPress_Invio()
         // The record number has two characters: a 100th entry would be
         // found as the 10th.
         if (numero > Rubrica::kMassimo) {
-            Dialoghi::attuali().avviso(QStringLiteral("The phone book is full."));
+            Dialoghi::attuali().avviso(tr("The phone book is full."));
             return;
         }
         // The book keeps the number for this run and writes it with the next.
-        Dialoghi::attuali().avviso(QStringLiteral("The phone book cannot be written (%1). "
+        Dialoghi::attuali().avviso(tr("The phone book cannot be written (%1). "
                                                   "The number stays in it until the game is closed.")
                                        .arg(m_rubrica.percorsoScrittura()));
     }
@@ -188,13 +192,13 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
     if (!self || sessione->terminata())
         co_return;
     if (!h.ok()) {
-        lblinfo->setText(QStringLiteral("with ") + testoEsito(h.esito));
+        lblinfo->setText(tr("with %1").arg(testoEsito(h.esito)));
         m_inChiamata = false;
         if (portaPersa(rete))
             lineaPersa();
         co_return;
     }
-    lblinfo->setText(QStringLiteral("with ") + h.testo);
+    lblinfo->setText(tr("with %1").arg(h.testo));
     sessione->setNomeAvversario(h.testo);
     // The host waits for the name only after showing its own; the pause
     // ends on the whole second, as the clock shows it.

@@ -34,7 +34,7 @@ frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
     setPalette(sfondo);
     resize(378, 85);
 
-    lblinfo = new QLabel(QStringLiteral("No data available"), this);
+    lblinfo = new QLabel(tr("No data available"), this);
     lblinfo->setObjectName(QStringLiteral("lblinfo"));
     lblinfo->setGeometry(8, 8, 361, 17);
     lblinfo->setAlignment(Qt::AlignCenter);
@@ -44,7 +44,7 @@ frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
     info.setColor(QPalette::WindowText, QColor(0, 192, 0));
     lblinfo->setPalette(info);
 
-    cmdplay = new QPushButton(QStringLiteral("Play"), this);
+    cmdplay = new QPushButton(tr("Play"), this);
     cmdplay->setObjectName(QStringLiteral("cmdplay"));
     cmdplay->setGeometry(8, 32, 361, 41);
     cmdplay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
@@ -65,7 +65,8 @@ void frmmodser::centra()
 {
     if (!parentWidget())
         return;
-    const QSize esterno = parentWidget()->window()->frameGeometry().size();
+    // The main window's design area (the screens' parent), at its scale.
+    const QSize esterno = parentWidget()->size();
     move((esterno.width() - width()) / 2, (esterno.height() - height()) / 2);
 }
 
@@ -124,7 +125,7 @@ QCoro::Task<> frmmodser::Form_Activate()
         ospitePerso();
         co_return;
     }
-    lblinfo->setText(QStringLiteral("with ") + g.testo);
+    lblinfo->setText(tr("with %1").arg(g.testo));
     sessione->setNomeAvversario(g.testo);
     cmdplay->setEnabled(true);
     cmdplay->show();
@@ -138,7 +139,7 @@ void frmmodser::ospitePerso()
         return;
     }
     cmdplay->hide();
-    lblinfo->setText(QStringLiteral("The call was lost: waiting for the next one."));
+    lblinfo->setText(tr("The call was lost: waiting for the next one."));
     Form_Activate();
 }
 
