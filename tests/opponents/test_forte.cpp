@@ -32,7 +32,19 @@ public:
 // guest's seat receives it) and keeping every view it got with its choice.
 class ForteConMazzo : public Avversario {
 public:
-    ForteConMazzo(const Ordine &mazzo, std::uint64_t seme) : m_mazzo(mazzo), m_rnd(seme), m_forte(&m_rnd) {}
+    // Fewer deals than in play: what is checked here (the choice depends on
+    // the view alone) holds for any number, and the suite also runs under
+    // the sanitizers, many times slower.
+    ForteConMazzo(const Ordine &mazzo, std::uint64_t seme)
+        : m_mazzo(mazzo), m_rnd(seme), m_forte(&m_rnd, pochiMondi())
+    {
+    }
+    static ParametriForte pochiMondi()
+    {
+        ParametriForte p;
+        p.mondi = 60;
+        return p;
+    }
 
     struct Scelta {
         Situazione vista;
