@@ -9,4 +9,7 @@ cmake --build build-asan -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
+# The strong computer's search runs many times slower here: fewer deals a
+# decision keep its table tests within their time.
+export BRISCOLA_FORTE_MONDI=40
 ctest --test-dir build-asan --output-on-failure -j2

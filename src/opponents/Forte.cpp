@@ -2,11 +2,22 @@
 
 #include "game/Carte.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <bit>
 
 namespace orvento {
+
+int mondiPredefiniti()
+{
+    static const int mondi = [] {
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue("BRISCOLA_FORTE_MONDI", &ok);
+        return ok && n > 0 ? n : 1000;
+    }();
+    return mondi;
+}
 
 namespace {
 

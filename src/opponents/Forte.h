@@ -19,10 +19,16 @@
 
 namespace orvento {
 
+// Deals tried per decision unless told otherwise: 1,000, or the number in
+// BRISCOLA_FORTE_MONDI (the sanitizer run of the tests lowers it: the search
+// runs many times slower there, and what the tests check does not depend on
+// the number).
+int mondiPredefiniti();
+
 struct ParametriForte {
     // Deals of the unseen cards tried per decision; every card that could be
     // played is tried on the same deals.
-    int mondi = 1000;
+    int mondi = mondiPredefiniti();
     // The opponent's last plays read for what they tell of its hand: a deal
     // counts as much as those plays are likely from the hand it gives the
     // opponent, for a player who plays like the quick rule player that
