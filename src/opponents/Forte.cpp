@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace orvento {
 
@@ -372,32 +373,56 @@ double probabilita(const Regole &r, Maschera mano, Carta tavolo, Carta giocata, 
 // How likely the opponent's plays in tricks k, k-1, ... (`quante` of them)
 // are, given its hand at the start of trick k + 1. Its hand at trick k was
 // that hand with the card it played then, less the card it drew after trick
-// k, which may be any of them (each equally likely): the likelihood is the
-// average over those.
-double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, double imprevisto)
+// k, which may be any of them, each equally likely. Going back trick by trick
+// this spreads into many histories, but two histories that drew the same
+// cards in another order reach the same hand, so the hands of each trick are
+// merged as they meet and the work stays small.
+struct Ipotesi {
+    Maschera mano;
+    double peso;
+};
+using Ipotesi_ = std::vector<Ipotesi>;
+
+double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, double imprevisto,
+                       Ipotesi_ &livello, Ipotesi_ &prossimo, std::int64_t &nodi)
 {
-    if (quante == 0 || k < 1)
-        return 1;
-    const Carta sua = v.giocataSua[k];
-    if (k >= 18) { // no draw after tricks 18 and 19
-        const Maschera mano = manoDopo | bit(sua);
-        return probabilita(*v.r, mano, v.rispostaA[k], sua, imprevisto) *
-               verosimiglianza(v, mano, k - 1, quante - 1, imprevisto);
+    livello.assign(1, {manoDopo, 1.0});
+    for (; quante > 0 && k >= 1; --quante, --k) {
+        const Carta sua = v.giocataSua[k];
+        prossimo.clear();
+        for (const Ipotesi &h : livello) {
+            if (k >= 18) { // no draw after tricks 18 and 19
+                prossimo.push_back({h.mano | bit(sua), h.peso});
+                continue;
+            }
+            Carta pescate[3];
+            const int n = carte(h.mano, pescate);
+            for (int i = 0; i < n; ++i)
+                prossimo.push_back({(h.mano & ~bit(pescate[i])) | bit(sua), h.peso / n});
+        }
+        std::sort(prossimo.begin(), prossimo.end(),
+                  [](const Ipotesi &a, const Ipotesi &b) { return a.mano < b.mano; });
+        livello.clear();
+        for (const Ipotesi &h : prossimo) {
+            if (!livello.empty() && livello.back().mano == h.mano)
+                livello.back().peso += h.peso;
+            else
+                livello.push_back(h);
+        }
+        for (Ipotesi &h : livello)
+            h.peso *= probabilita(*v.r, h.mano, v.rispostaA[k], sua, imprevisto);
+        nodi += std::int64_t(prossimo.size());
     }
-    Carta pescate[3];
-    const int n = carte(manoDopo, pescate);
-    double somma = 0;
-    for (int i = 0; i < n; ++i) {
-        const Maschera mano = (manoDopo & ~bit(pescate[i])) | bit(sua);
-        somma += probabilita(*v.r, mano, v.rispostaA[k], sua, imprevisto) *
-                 verosimiglianza(v, mano, k - 1, quante - 1, imprevisto);
-    }
-    return n ? somma / n : 0;
+    double totale = 0;
+    for (const Ipotesi &h : livello)
+        totale += h.peso;
+    return totale;
 }
 
 // How much a sampled deal counts: how well the opponent hand it gives
 // explains the opponent's last plays (the card it led now included).
-double peso(const Vista &v, Maschera manoSua, const ParametriForte &p)
+double peso(const Vista &v, Maschera manoSua, const ParametriForte &p, Ipotesi_ &livello, Ipotesi_ &prossimo,
+            std::int64_t &nodi)
 {
     if (!v.storia || p.giocateLette <= 0)
         return 1;
@@ -408,7 +433,7 @@ double peso(const Vista &v, Maschera manoSua, const ParametriForte &p)
         w = probabilita(*v.r, manoSua, 0, v.tavolo, p.imprevisto);
         --quante;
     }
-    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, p.imprevisto);
+    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, p.imprevisto, livello, prossimo, nodi);
 }
 
 // Deals the unseen cards at random: the opponent's hand, the last covered
@@ -518,12 +543,15 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
     };
 
     std::array<double, 3> somma{};
+    Ipotesi_ livello, prossimo; // the reading of the opponent's plays works in these
+    livello.reserve(2048);
+    prossimo.reserve(6144);
     const bool esatto = 21 - v.presa <= p.preseEsatte;
     for (int mondo = 0; mondo < p.mondi && st.nodi < p.tettoNodi; ++mondo) {
         Nodo radice;
         const Mondo m = campiona(v, rnd, radice);
         ++st.mondi;
-        const double w = peso(v, radice.mano[1], p);
+        const double w = peso(v, radice.mano[1], p, livello, prossimo, st.nodi);
         if (w <= 0)
             continue;
         if (esatto) {

@@ -43,9 +43,10 @@ struct ParametriForte {
     // the quick rule player. With 3, once the deck is empty, where every card
     // is known and the search is exact.
     int preseEsatte = 3;
-    // Work ceiling of one decision in positions searched or played: once it
-    // is reached no further deal is started (a fixed count, not a clock, so a
-    // seed still repeats its choices).
+    // Work ceiling of one decision, in positions searched or played and
+    // opponent's hands weighed: once it is reached no further deal is
+    // started (a fixed count, not a clock, so a seed still repeats its
+    // choices).
     std::int64_t tettoNodi = 2000000;
     // Worth of a won game over its points: the search plays to win (more
     // than 60), not only to gather points.
@@ -54,7 +55,7 @@ struct ParametriForte {
 
 // How much one decision searched, for the tools that measure it.
 struct StatisticheForte {
-    std::int64_t nodi = 0; // positions searched to the end or played on
+    std::int64_t nodi = 0; // positions searched or played on, and histories of the opponent weighed
     int mondi = 0;         // deals of the hidden cards tried
 };
 
