@@ -181,9 +181,18 @@ private slots:
     }
 
     // The host answers, sends its name first, shows the guest's and the Play
-    // button, and Play opens its table after sending "Play".
+    // button, and Play opens its table after sending "Play". Any name is a
+    // name, the link's old words for its failures included.
+    void padrone_data()
+    {
+        QTest::addColumn<QString>("ospite");
+        QTest::newRow("a name") << QStringLiteral("Bruno");
+        QTest::newRow("break") << QStringLiteral("break");
+        QTest::newRow("TIMEOUT ERROR") << QStringLiteral("TIMEOUT ERROR");
+    }
     void padrone()
     {
+        QFETCH(QString, ospite);
         EmulatoreModem centrale;
         centrale.setVelocita(20);
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
@@ -201,10 +210,10 @@ private slots:
 
         QCOMPARE(QCoro::waitFor(prova::ricevi(guest, Scadenza(-1))), QStringLiteral("Carla"));
         QCOMPARE(f->lblinfo->text(), QStringLiteral("CONNESSO"));
-        QCOMPARE(QCoro::waitFor(prova::invia(guest, QStringLiteral("Bruno"), Scadenza(-1))), QString());
+        QCOMPARE(QCoro::waitFor(prova::invia(guest, ospite, Scadenza(-1))), QString());
         QTRY_VERIFY(f->cmdplay->isVisible());
-        QCOMPARE(f->lblinfo->text(), QStringLiteral("with Bruno"));
-        QCOMPARE(sessione->NomeClient, QStringLiteral("Bruno"));
+        QCOMPARE(f->lblinfo->text(), QStringLiteral("with ") + ospite);
+        QCOMPARE(sessione->NomeClient, ospite);
 
         auto play = prova::ricevi(guest, Scadenza(-1));
         QTest::mouseClick(f->cmdplay, Qt::LeftButton);
