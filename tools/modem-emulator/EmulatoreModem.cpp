@@ -204,9 +204,14 @@ void EmulatoreModem::avvisi()
         Linea &l = *m_linee[i];
         // A program that closed its port hung up, even if another (or the
         // same, probing again) has opened it since: that one finds the modem
-        // reset.
-        if (chiuse[i])
+        // reset. What it wrote before closing (the echo of its last message)
+        // still goes where it was going, unless a new program may have
+        // written behind it.
+        if (chiuse[i]) {
+            if (l.aperture == 0)
+                leggiResto(int(i));
             programmaChiuso(int(i));
+        }
         if (l.lettore)
             l.lettore->setEnabled(l.aperture > 0 || l.slave >= 0);
     }
@@ -228,6 +233,20 @@ void EmulatoreModem::leggi(int i)
         // Nobody has the device open (the close is on its way through the
         // watch): nothing to read until somebody opens it again.
         l.lettore->setEnabled(false);
+    }
+}
+
+void EmulatoreModem::leggiResto(int i)
+{
+    Linea &l = *m_linee[i];
+    if (l.master < 0)
+        return;
+    char buf[4096];
+    for (;;) {
+        const auto n = ::read(l.master, buf, sizeof buf);
+        if (n <= 0)
+            return;
+        ricevuti(i, QByteArray(buf, n));
     }
 }
 

@@ -114,6 +114,7 @@ private:
 
     void avvisi();
     void leggi(int i);
+    void leggiResto(int i);
     void ricevuti(int i, const QByteArray &dati);
     void eseguiRiga(int i, const QByteArray &riga);
     void componi(int i, const QByteArray &numero);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <chrono>
+#include <poll.h>
 
 namespace orvento {
 
@@ -97,6 +98,7 @@ bool TrasportoModem::apri(const QString &dispositivo)
         return false;
     }
     m_guasto = false;
+    m_erroriDiFila = 0;
     m_porta.clear();
     return true;
 }
@@ -121,7 +123,15 @@ bool TrasportoModem::guasta() const
 void TrasportoModem::arrivati()
 {
     Modem_OnComm(EvReceive);
+    leggiPorta();
+}
+
+void TrasportoModem::leggiPorta()
+{
     const QByteArray nuovi = m_porta.readAll();
+    if (nuovi.isEmpty())
+        return;
+    m_erroriDiFila = 0;
     // The modem's text is kept only while an operation reads it; in a call
     // everything is kept, for the next receive, even while nobody reads (a
     // lobby waiting for its Play click). A modem that rings while nobody
@@ -150,6 +160,14 @@ void TrasportoModem::guardaCaduta()
     }
 }
 
+bool TrasportoModem::portaMorta() const
+{
+    // A device that went away (a USB modem unplugged, a pseudo-terminal whose
+    // other side closed) reads as hung up.
+    pollfd p{int(m_porta.handle()), POLLIN | POLLOUT, 0};
+    return ::poll(&p, 1, 0) < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
 void TrasportoModem::errorePorta(QSerialPort::SerialPortError errore)
 {
     // Reading the status lines of a port without them reports an
@@ -157,6 +175,25 @@ void TrasportoModem::errorePorta(QSerialPort::SerialPortError errore)
     if (errore != QSerialPort::ReadError && errore != QSerialPort::WriteError
         && errore != QSerialPort::ResourceError)
         return;
+    // A read that finds nothing (the port's notice came just before its
+    // input was cleared) is reported as an error too, with the port in good
+    // health. The port counts as lost when its device hangs up, or when
+    // errors come again and again with nothing read between them: left
+    // open, such a port would raise its error on every pass of the loop.
+    m_porta.clearError();
+    if (!portaMorta() && ++m_erroriDiFila < 3) {
+        // The port may have stopped watching for data after the error: a
+        // read, once the port is out of its own handler, starts it again.
+        const int apertura = m_aperture;
+        QMetaObject::invokeMethod(
+            this,
+            [this, apertura] {
+                if (apertura == m_aperture && m_porta.isOpen())
+                    leggiPorta();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // The port's own error text is often the leftover of an earlier call
     // ("Resource temporarily unavailable" for a device that is gone), so the
     // player gets plain words instead.
@@ -360,8 +397,11 @@ QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
         co_await attendi(1e9);
     }
     // The guest says nothing before the host's name: whatever is pending is
-    // the modem's, in both directions.
-    m_porta.clear();
+    // the modem's, in both directions. Input is dropped as read, not flushed
+    // from the port: a flush under a read the port has already been told of
+    // leaves that read with nothing, which the port takes for an error.
+    m_porta.clear(QSerialPort::Output);
+    leggiPorta();
     m_lettore.setModo(LettoreModem::Modo::Messaggi);
     m_lettore.svuota();
     m_inLinea = true;
@@ -463,11 +503,17 @@ QCoro::Task<Risposta> TrasportoModem::ricevi(Scadenza scadenza)
         co_return Risposta{Esito::Rotto, {}};
     m_porta.clear(QSerialPort::Output);
     scrivi(messaggio + kFine + "\r\n");
-    // The echo leaves the output buffer before the caller goes on.
-    while (m_porta.isOpen() && m_porta.bytesToWrite() > 0 && !guasta() && !fermata(g))
+    // The echo leaves the output buffer before the caller goes on. Once it
+    // has, the message was received: a peer that hangs up right after its
+    // echo (its program ending after its last move) costs the next
+    // operation, not this one.
+    for (;;) {
+        if (fermata(g) || !m_porta.isOpen() || m_guasto)
+            co_return Risposta{Esito::Rotto, {}};
+        if (m_porta.bytesToWrite() == 0)
+            break;
         co_await attendi(1e9);
-    if (guasta() || fermata(g))
-        co_return Risposta{Esito::Rotto, {}};
+    }
     co_return Risposta{Esito::Fatto, decodifica(messaggio)};
 }
 

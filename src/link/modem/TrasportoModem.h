@@ -93,7 +93,9 @@ private:
     bool apri(const QString &dispositivo);
     void chiudi();
     void arrivati();
+    void leggiPorta();
     void errorePorta(QSerialPort::SerialPortError errore);
+    bool portaMorta() const;
     void perdiLinea(const QString &motivo);
     void guardaCaduta();
     void scrivi(const QByteArray &dati);
@@ -118,6 +120,7 @@ private:
     int m_generazione = 0;
     bool m_guasto = false;       // a read or write failed since the port opened
     bool m_portaPersa = false;   // ... and the port was closed for it
+    int m_erroriDiFila = 0;      // port errors with nothing read between them
     int m_aperture = 0;          // ports opened so far, to tell a later one apart
     // The operation (by generation) of the probe trying ports, and of the
     // answer or dial reading the modem's reports; -1 for none.

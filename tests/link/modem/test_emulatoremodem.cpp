@@ -135,8 +135,11 @@ private slots:
         terzo.scrivi("ATDT 2\r");
         QTRY_COMPARE(terzo.ultima(), QByteArray("\r\nBUSY\r\n"));
 
-        chi.reset(); // the caller's program ends
-        QTRY_COMPARE(chiamato.ultima(), QByteArray("\r\nNO CARRIER\r\n"));
+        // The caller's program sends its last message and ends at once:
+        // the message still arrives, then the hang-up.
+        chi->scrivi("fine~\r\n");
+        chi.reset();
+        QTRY_VERIFY(chiamato.tutto().endsWith("fine~\r\n\r\nNO CARRIER\r\n"));
         QVERIFY(!centrale.inLinea(b));
         Terminale ancora(centrale.percorso(a));
         QTest::qWait(20);

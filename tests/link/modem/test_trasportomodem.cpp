@@ -209,7 +209,8 @@ private slots:
         // real two seconds, which a loaded machine may need.
         Orologio::setVelocita(1);
         EmulatoreModem centrale;
-        centrale.setVelocita(200);
+        // Fast, yet the 30 seconds a call may ring stay above half a second.
+        centrale.setVelocita(50);
         centrale.setIntervalloSquillo(1000);
         centrale.setSpezzaScritture(true, 7);
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
@@ -272,6 +273,7 @@ private slots:
         QVERIFY(guest.aperta());
         QVERIFY(!guest.portaPersa());
 
+        centrale.setVelocita(20);
         TrasportoModem host;
         host.setDispositivi({centrale.percorso(h)});
         auto risposta = prova::ascolta(host);
