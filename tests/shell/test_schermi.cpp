@@ -219,7 +219,10 @@ private slots:
         QCOMPARE(t->MarkOn(0)->pos(), QPoint(568, 153));
         QCOMPARE(t->MarkOff(1)->pos(), QPoint(568, 408));
         QCOMPARE(t->lblmenu()->pos(), QPoint(10, 10));
-        QCOMPARE(t->carta(1)->toolTip(), QStringLiteral("11 points"));
+        // An ace's tool-tip (the face-up briscola shows none while it takes
+        // no clicks, so the ace of cups stands in when the ace of coins is it).
+        const Carta asso = t->stato().briscola() == 1 ? Carta(11) : Carta(1);
+        QCOMPARE(t->carta(asso)->toolTip(), QStringLiteral("11 points"));
         QCOMPARE(t->score(0)->text(), QString());
         QCOMPARE(t->pesca(), 4);
         QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), t->Mazzo()->mapToGlobal(QPoint(5, 5)));

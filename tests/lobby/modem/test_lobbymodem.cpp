@@ -82,7 +82,10 @@ class TestLobbyModem : public QObject {
 private slots:
     void initTestCase()
     {
-        Orologio::setVelocita(20);
+        // Five times the real pace: the modem probe's 2 s (as little as 1.5 s
+        // after its start is rounded) still leaves the in-process emulator
+        // 300 ms to answer on a loaded machine.
+        Orologio::setVelocita(5);
         Dialoghi::imposta(&dialoghi);
         Rubrica::setCartella(cartella.path());
     }
