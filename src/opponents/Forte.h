@@ -33,7 +33,7 @@ struct ParametriForte {
     // counts as much as those plays are likely from the hand it gives the
     // opponent, for a player who plays like the quick rule player that
     // plays the deals on. 0 reads nothing: every deal counts the same.
-    int giocateLette = 4;
+    int giocateLette = 8;
     // The share of plays in which the opponent is taken to play any card at
     // random instead, so that a surprising play lowers a deal, never rules it
     // out.
