@@ -131,21 +131,25 @@ int main(int argc, char *argv[])
     long long vinteA = 0, patte = 0, vinteB = 0;
     QElapsedTimer tempo;
     tempo.start();
-    for (long long i = 1; i <= partite; ++i) {
-        const EsitoAutoGioco e = confronto
-            ? autoGioca(*cronometrati[0], *cronometrati[1], rnd, int(i), scrivi)
-            : autoGioca(rnd, int(i), scrivi);
-        if (e.puntiA > e.puntiB)
-            ++vinteA;
-        else if (e.puntiA == e.puntiB)
-            ++patte;
-        else
-            ++vinteB;
+    const auto conta = [&](long long i, const EsitoAutoGioco &e) {
         totA += e.puntiA;
         totB += e.puntiB;
         if (!e.regolare) {
             ++irregolari;
             std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
+        }
+    };
+    if (!confronto) {
+        // The plain run, as fast as the core goes.
+        for (long long i = 1; i <= partite; ++i)
+            conta(i, autoGioca(rnd, int(i), scrivi));
+    } else {
+        for (long long i = 1; i <= partite; ++i) {
+            const EsitoAutoGioco e = autoGioca(*cronometrati[0], *cronometrati[1], rnd, int(i), scrivi);
+            vinteA += e.puntiA > e.puntiB;
+            patte += e.puntiA == e.puntiB;
+            vinteB += e.puntiA < e.puntiB;
+            conta(i, e);
         }
     }
     const double secondi = tempo.nsecsElapsed() / 1e9;
