@@ -10,18 +10,25 @@
 
 namespace orvento {
 
-class AvversarioComputer : public Avversario {
+// What every computer at this table shares, whatever its level: it is called
+// "Computer", shuffles on this side, and has no link to hand the deck or the
+// local card to.
+class ComputerAlTavolo : public Avversario {
+public:
+    QString nome() const override { return QStringLiteral("Computer"); }
+    bool mazzoQui() const override { return true; }
+    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
+    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
+    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
+};
+
+class AvversarioComputer : public ComputerAlTavolo {
 public:
     // With a generator, every draw comes from it (self-play, tests: a seed
     // repeats a run); without, each choice draws from a generator seeded from
     // the clock, as the game does.
     explicit AvversarioComputer(Casuale *rnd = nullptr) : m_rnd(rnd) {}
 
-    QString nome() const override { return QStringLiteral("Computer"); }
-    bool mazzoQui() const override { return true; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
     QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
 
     // The choice itself, without a coroutine: the lead asks `PrimaCarta`

@@ -5,13 +5,13 @@
 
 #include "Forte.h"
 #include "base/Casuale.h"
-#include "game/Avversario.h"
+#include "AvversarioComputer.h"
 
 #include <optional>
 
 namespace orvento {
 
-class AvversarioForte : public Avversario {
+class AvversarioForte : public ComputerAlTavolo {
 public:
     // With a generator, every choice draws from it and is made within the
     // call (self-play, tests: a seed repeats a run). Without, each choice
@@ -22,11 +22,6 @@ public:
     {
     }
 
-    QString nome() const override { return QStringLiteral("Computer"); }
-    bool mazzoQui() const override { return true; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
     QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
 
 private:

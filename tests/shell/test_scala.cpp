@@ -40,11 +40,7 @@ class TestScala : public QObject {
     briscola *tavolo()
     {
         QTest::mouseClick(scelta()->lblscelta(0), Qt::LeftButton, {}, QPoint(5, 5));
-        if (!QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco()
-                                          && finestra->tavoloSeAperto()->stato().pesca() == 4; },
-                             5000))
-            return nullptr;
-        return finestra->tavoloSeAperto();
+        return prova::tavoloDistribuito(finestra);
     }
 
 private slots:

@@ -47,11 +47,7 @@ class TestTastiera : public QObject {
 
     briscola *tavoloPronto()
     {
-        if (!QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco()
-                                          && finestra->tavoloSeAperto()->stato().pesca() == 4; },
-                             5000))
-            return nullptr;
-        return finestra->tavoloSeAperto();
+        return prova::tavoloDistribuito(finestra);
     }
 
 private slots:
