@@ -8,6 +8,19 @@
 
 namespace orvento {
 
+QFuture<int> sceltaForteInDisparte(const Situazione &situazione, const ParametriForte &parametri)
+{
+    auto promessa = std::make_shared<QPromise<int>>();
+    QFuture<int> scelta = promessa->future();
+    promessa->start();
+    QThreadPool::globalInstance()->start([promessa, s = situazione, p = parametri] {
+        Casuale rnd = Casuale::dallOrologio();
+        promessa->addResult(sceltaForte(s, rnd, p));
+        promessa->finish();
+    });
+    return scelta;
+}
+
 QCoro::Task<std::optional<int>> AvversarioForte::prossimaCarta(const Situazione &situazione)
 {
     if (m_rnd)
@@ -16,15 +29,7 @@ QCoro::Task<std::optional<int>> AvversarioForte::prossimaCarta(const Situazione 
     // The job gets its own copies of the view and the parameters, and the
     // coroutine touches nothing of this seat once it resumes: a table that
     // closes during the search may take the seat with it.
-    auto promessa = std::make_shared<QPromise<int>>();
-    QFuture<int> scelta = promessa->future();
-    promessa->start();
-    QThreadPool::globalInstance()->start([promessa, s = situazione, p = m_parametri] {
-        Casuale rnd = Casuale::dallOrologio();
-        promessa->addResult(sceltaForte(s, rnd, p));
-        promessa->finish();
-    });
-    co_return co_await scelta;
+    co_return co_await sceltaForteInDisparte(situazione, m_parametri);
 }
 
 } // namespace orvento

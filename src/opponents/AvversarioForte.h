@@ -7,9 +7,15 @@
 #include "base/Casuale.h"
 #include "AvversarioComputer.h"
 
+#include <QFuture>
 #include <optional>
 
 namespace orvento {
+
+// The strong computer's choice for this view, searched on the thread pool
+// with a generator seeded from the clock; the future holds the hand slot.
+// The job keeps its own copies, so nothing of the caller need outlive it.
+QFuture<int> sceltaForteInDisparte(const Situazione &situazione, const ParametriForte &parametri = {});
 
 class AvversarioForte : public ComputerAlTavolo {
 public:

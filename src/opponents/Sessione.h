@@ -5,6 +5,7 @@
 // makes a new one; ending it drops whatever its lobby opened (a listening
 // socket, a serial port, a connection), so nothing of it reaches the next game.
 
+#include "Incontro.h"
 #include "Livelli.h"
 #include "game/Avversario.h"
 #include "link/Rete.h"
@@ -33,6 +34,8 @@ public:
     ~Sessione() override;
 
     const Ruolo ruolo;
+    // Over the modem line rather than the network (a host or a guest only).
+    bool viaModem = false;
 
     // The player in the joining seat (the human against the computer) and
     // the player in the hosting seat ("Computer" against the computer).
@@ -48,6 +51,13 @@ public:
     // The name the lobby received from the other side.
     void setNomeAvversario(const QString &nome);
 
+    // The match being played when match play is on; the table counts every
+    // finished game in it.
+    Incontro incontro;
+    bool giocoAIncontro = false; // match play is on
+    // Hints the local player asked for in the game being played.
+    int suggerimenti = 0;
+
     // The link; null against the computer or once the session has ended.
     Rete *rete() const { return m_rete; }
 
@@ -60,10 +70,12 @@ public:
 
     // The computer's level against the computer (classic until chosen). It
     // can be chosen at any time; it takes effect at the next deal, so the
-    // game on the table ends with the seat it started with. It lives with
-    // the session only: nothing is written to disk.
+    // game on the table ends with the seat it started with. The shell starts
+    // each session at the level the player chose last.
     Livello livello() const { return m_livello; }
     void setLivello(Livello livello) { m_livello = livello; }
+    // The level of the computer's seat now at the table (none before it is made).
+    std::optional<Livello> livelloSeduto() const { return m_livelloSeduto; }
     // A game is about to be dealt: if another level has been chosen since
     // the computer's seat was made, the next `avversario()` makes a new seat
     // of that level.

@@ -6,6 +6,7 @@
 #include "base/Orologio.h"
 #include "Versione.h"
 #include "base/Schermi.h"
+#include "opponents/AvversarioForte.h"
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 
@@ -73,7 +74,7 @@ QAccessibleInterface *fabbricaCarte(const QString &classe, QObject *oggetto)
 // The frame the keyboard draws around the hand card it points at.
 class CorniceFuoco : public QWidget {
 public:
-    explicit CorniceFuoco(QWidget *parent) : QWidget(parent)
+    explicit CorniceFuoco(QWidget *parent, QColor colore = kGiallo) : QWidget(parent), m_colore(colore)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -88,11 +89,22 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const double s = Scala::fattore();
-        p.setPen(QPen(kGiallo, 3 * s));
+        p.setPen(QPen(m_colore, 3 * s));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s), 5 * s, 5 * s);
     }
+
+private:
+    QColor m_colore;
 };
+
+// The hint's highlight: light blue, so it never reads as the keyboard's frame.
+const QColor kAzzurro(120, 220, 255);
+
+QString nomeLivelloMostrato(Livello livello)
+{
+    return livello == Livello::Forte ? briscola::tr("Strong") : briscola::tr("Classic");
+}
 
 void sfondoVerde(QLabel *l)
 {
@@ -249,8 +261,46 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     m_text4->installEventFilter(this);
     m_text4->hide();
 
-    // The Game menu, opened as a pop-up by the "Menu" label.
+    // The status line: both players and their points, the deck, the level,
+    // the match, on the green below the hands where nothing else lies.
+    m_rigaStato = new QLabel(this);
+    sfondoVerde(m_rigaStato);
+    {
+        QPalette p = m_rigaStato->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 255, 210));
+        m_rigaStato->setPalette(p);
+    }
+    m_rigaStato->setTextFormat(Qt::PlainText);
+    m_rigaStato->setAlignment(Qt::AlignCenter);
+    m_rigaStato->setAccessibleName(tr("Status"));
+    dimensiona(m_rigaStato, 775, 22);
+    muovi(m_rigaStato, 10, 567);
+    m_rigaStato->hide();
+
+    m_corniceSuggerimento = new CorniceFuoco(this, kAzzurro);
+    m_corniceSuggerimento->setAccessibleName(tr("Hint"));
+
+    // The Game menu, opened as a pop-up by the "Menu" label. The design's
+    // entries keep their order; what the program adds goes around them. The
+    // keys work on the table whether the menu is open or not.
     m_menu = new QMenu(tr("&Game"), this);
+    auto aggiungi = [this](const QString &nome, QAction *a, const QKeySequence &tasto = {}) {
+        m_voci[nome] = a;
+        if (!tasto.isEmpty()) {
+            a->setShortcut(tasto);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        return a;
+    };
+    aggiungi(QStringLiteral("nuova"), m_menu->addAction(tr("&New game"), this, &briscola::nuovaPartita_Click),
+             QKeySequence(Qt::Key_F2));
+    // Escape: handled by the table itself, which first closes the
+    // information panel when it is open.
+    aggiungi(QStringLiteral("indietro"),
+             m_menu->addAction(tr("&Back to the choice of opponent"), this, &briscola::indietro_Click))
+        ->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_menu->addSeparator();
     m_menu->addAction(tr("&Rules"), this, &briscola::istruzioni_Click);
     m_menu->addSeparator();
     // The computer's level, against the computer only: the choice belongs to
@@ -267,6 +317,9 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
             if (m_sessione)
                 m_sessione->setLivello(livello);
             mostraLivello();
+            aggiornaStato();
+            if (livelloCambiato)
+                livelloCambiato();
         });
     }
     QMenu *suoni = m_menu->addMenu(tr("&Music"));
@@ -293,8 +346,27 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         });
     }
     m_menu->addSeparator();
+    aggiungi(QStringLiteral("suggerimento"), m_menu->addAction(tr("&Hint"), this, &briscola::suggerimento_Click),
+             QKeySequence(Qt::Key_H));
+    QAction *uscite = aggiungi(QStringLiteral("uscite"),
+                               m_menu->addAction(tr("Cards &played"), this,
+                                                 [this] { setPannelloUscite(!m_mostraUscite); }),
+                               QKeySequence(Qt::Key_P));
+    uscite->setCheckable(true);
+    aggiungi(QStringLiteral("statistiche"), m_menu->addAction(tr("&Statistics..."), this, [this] {
+                 if (apriStatistiche)
+                     apriStatistiche();
+             }),
+             QKeySequence(Qt::Key_S));
+    aggiungi(QStringLiteral("opzioni"), m_menu->addAction(tr("&Options..."), this, [this] {
+                 if (apriOpzioni)
+                     apriOpzioni();
+             }),
+             QKeySequence(Qt::Key_O));
+    m_menu->addSeparator();
     m_menu->addAction(tr("&Info"), this, &briscola::menu_about_Click);
-    m_menu->addAction(tr("&Quit"), this, &briscola::esci_Click);
+    aggiungi(QStringLiteral("esci"), m_menu->addAction(tr("&Quit"), this, &briscola::esci_Click),
+             QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Form_Load();
     mostraLivello();
@@ -374,11 +446,17 @@ void briscola::riscala()
     const QFont base = Scala::font(QApplication::font());
     for (QLabel *l : {m_score[0], m_score[1], m_text4})
         l->setFont(base);
+    QFont stato = QApplication::font();
+    stato.setPointSizeF(9);
+    stato.setBold(true);
+    m_rigaStato->setFont(Scala::font(stato));
     for (const auto &[w, d] : m_dimensioni)
         const_cast<QWidget *>(w)->resize(Scala::px(d.width()), Scala::px(d.height()));
     for (const auto &[w, p] : m_posti)
         const_cast<QWidget *>(w)->move(Scala::px(p.x()), Scala::px(p.y()));
     aggiornaCornice();
+    if (m_corniceSuggerimento->isVisible())
+        mostraSuggerimento();
     update();
 }
 
@@ -433,10 +511,28 @@ void briscola::keyPressEvent(QKeyEvent *e)
         istruzioni_Click();
         return;
     }
+    // The open information panel takes Escape and Enter: it closes.
+    if (m_text4->isVisible() &&
+        (tasto == Qt::Key_Escape || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+        m_text4->hide();
+        return;
+    }
+    if (tasto == Qt::Key_Escape) {
+        indietro_Click();
+        return;
+    }
     if (tasto >= Qt::Key_1 && tasto <= Qt::Key_3) {
+        // 1, 2, 3 name the cards the player sees, from the left: with a slot
+        // emptied, "2" is still the second card on show.
+        const QList<Carta> visibili = manoVisibile();
+        const int k = tasto - Qt::Key_1;
         m_tastiera = true;
-        m_fuocoMano = tasto - Qt::Key_1;
-        giocaSlot(m_fuocoMano);
+        if (k < visibili.size()) {
+            for (int slot = 0; slot < 3; ++slot)
+                if (stato().mano(Posto::Locale, slot) == visibili[k])
+                    m_fuocoMano = slot;
+            giocaSlot(m_fuocoMano);
+        }
         aggiornaCornice();
         return;
     }
@@ -541,8 +637,197 @@ void briscola::menu_about_Click()
 
 void briscola::esci_Click()
 {
+    if (!confermaUscita(tr("A game is under way. Quit the program?")))
+        return;
     if (Schermi::esci)
         Schermi::esci();
+}
+
+bool briscola::confermaUscita(const QString &domanda)
+{
+    if (!m_inGioco)
+        return true;
+    if (conferma)
+        return conferma(this, domanda);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zorvala"), domanda,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setButtonText(QMessageBox::Yes, tr("Yes"));
+    box.setButtonText(QMessageBox::No, tr("No"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+QAction *briscola::voce(const QString &nome) const
+{
+    const auto i = m_voci.find(nome);
+    return i != m_voci.end() ? i->second : nullptr;
+}
+
+void briscola::fermaPartita()
+{
+    ++m_generazione;
+    if (m_gioco)
+        m_gioco->arbitro->ferma();
+    m_inGioco = false;
+    occupato = true;
+    m_suggerita = 0;
+    m_corniceSuggerimento->hide();
+}
+
+void briscola::nuovaPartita_Click()
+{
+    // Against the computer only: over a link both sides must agree on a deal.
+    if (!m_sessione || m_sessione->ruolo != Ruolo::Computer)
+        return;
+    if (!confermaUscita(tr("A game is under way. Leave it and deal a new one?")))
+        return;
+    fermaPartita();
+    // The score screen of the last game, if it is open, gives way to the table.
+    raise();
+    Form_Activate();
+}
+
+void briscola::indietro_Click()
+{
+    if (!m_sessione)
+        return;
+    const bool remoto = m_sessione->ruolo != Ruolo::Computer;
+    QString domanda = tr("A game is under way. Leave it and go back to the choice of opponent?");
+    if (remoto)
+        domanda += QLatin1Char('\n') + tr("%1 will be told that you are no more on line.")
+                                            .arg(m_sessione->nomeAvversario());
+    if (!confermaUscita(domanda))
+        return;
+    fermaPartita();
+    if (tornaAllaScelta)
+        tornaAllaScelta();
+}
+
+QList<Carta> briscola::manoVisibile() const
+{
+    const int inMano = int(std::floor(cy + 80 + 0.5));
+    QList<Carta> carte;
+    for (int slot = 0; slot < 3; ++slot) {
+        const Carta c = stato().mano(Posto::Locale, slot);
+        if (c && m_carta[c]->isVisible() && yDesign(m_carta[c]) == inMano)
+            carte << c;
+    }
+    std::sort(carte.begin(), carte.end(),
+              [this](Carta a, Carta b) { return xDesign(m_carta[a]) < xDesign(m_carta[b]); });
+    return carte;
+}
+
+void briscola::suggerimento_Click()
+{
+    if (!m_sessione || m_sessione->ruolo != Ruolo::Computer || !m_gioco || occupato ||
+        !m_gioco->arbitro->attendeLocale() || m_suggerimentoInCorso)
+        return;
+    if (m_suggerita && m_generazioneSuggerimento == m_generazione) {
+        mostraSuggerimento(); // the same turn: the same card
+        return;
+    }
+    m_suggerimentoInCorso = true;
+    ++m_sessione->suggerimenti;
+    QPointer<briscola> io(this);
+    const int generazione = m_generazione;
+    const Situazione vista = m_situazione;
+    // Searched away from the screen, so the table stays live meanwhile.
+    sceltaForteInDisparte(vista).then(this, [this, io, generazione, vista](int slot) {
+        if (!io)
+            return;
+        m_suggerimentoInCorso = false;
+        // A card played meanwhile, or a new game: the hint is stale.
+        if (generazione != m_generazione || occupato || slot < 0 || slot > 2 ||
+            stato().mano(Posto::Locale, slot) != vista.mano[slot] || !vista.mano[slot])
+            return;
+        m_suggerita = vista.mano[slot];
+        m_generazioneSuggerimento = generazione;
+        mostraSuggerimento();
+        emit suggerimentoPronto();
+    });
+}
+
+void briscola::mostraSuggerimento()
+{
+    if (!m_suggerita) {
+        m_corniceSuggerimento->hide();
+        return;
+    }
+    Faccia *f = m_carta[m_suggerita];
+    static_cast<CorniceFuoco *>(m_corniceSuggerimento)->riscala();
+    m_corniceSuggerimento->move(f->pos() - QPoint(Scala::px(4), Scala::px(4)));
+    m_corniceSuggerimento->show();
+    m_corniceSuggerimento->raise();
+    annuncia(tr("Hint: the %1.").arg(nomeCarta(m_suggerita)));
+}
+
+void briscola::setRigaStato(bool mostra)
+{
+    m_mostraStato = mostra;
+    aggiornaStato();
+}
+
+void briscola::setPannelloUscite(bool mostra)
+{
+    m_mostraUscite = mostra;
+    if (QAction *a = voce(QStringLiteral("uscite")))
+        a->setChecked(mostra);
+    aggiornaUscite();
+}
+
+void briscola::aggiornaUscite()
+{
+    if (!m_uscitePannello)
+        return;
+    m_uscitePannello->setVisible(m_mostraUscite && m_lblmenu->isVisible());
+}
+
+QString briscola::testoStato() const
+{
+    if (!m_sessione)
+        return {};
+    const QString punti = QStringLiteral("%1 %2  \u00b7  %3 %4")
+                              .arg(m_sessione->nomeLocale())
+                              .arg(m_sessione->puntiGiocatore)
+                              .arg(m_sessione->nomeAvversario())
+                              .arg(m_sessione->puntiAvversario);
+    QStringList parti{punti};
+    const int p = pesca();
+    if (m_gioco && p < 21)
+        parti << tr("Deck: %1").arg(toolTipMazzo(p).trimmed());
+    else if (m_gioco)
+        parti << tr("Deck: empty");
+    if (m_sessione->ruolo == Ruolo::Computer) {
+        const Livello seduto = m_sessione->livelloSeduto().value_or(m_sessione->livello());
+        QString livello = tr("Computer: %1").arg(nomeLivelloMostrato(seduto));
+        if (seduto != m_sessione->livello())
+            livello += QLatin1Char(' ') +
+                       tr("(%1 from the next deal)").arg(nomeLivelloMostrato(m_sessione->livello()));
+        parti << livello;
+    }
+    if (m_sessione->giocoAIncontro) {
+        const Incontro &m = m_sessione->incontro;
+        if (m.finito())
+            parti << tr("Match: %1-%2, new match next").arg(m.vinte()).arg(m.perse());
+        else
+            parti << tr("Match: %1-%2 (first to two)").arg(m.vinte()).arg(m.perse());
+    }
+    return parti.join(QStringLiteral("  \u00b7  "));
+}
+
+void briscola::aggiornaStato()
+{
+    const bool mostra = m_mostraStato && m_sessione && m_lblmenu->isVisible();
+    m_rigaStato->setVisible(mostra);
+    if (mostra) {
+        m_rigaStato->setText(testoStato());
+        m_rigaStato->setAccessibleDescription(m_rigaStato->text());
+    }
+    const bool computer = m_sessione && m_sessione->ruolo == Ruolo::Computer;
+    for (const char *nome : {"nuova", "suggerimento"})
+        if (QAction *a = voce(QLatin1String(nome)))
+            a->setVisible(computer);
 }
 
 QCoro::Task<> briscola::ritardo(double tempo)
@@ -554,6 +839,7 @@ void briscola::setSessione(std::shared_ptr<Sessione> sessione)
 {
     m_sessione = std::move(sessione);
     mostraLivello();
+    aggiornaStato();
 }
 
 void briscola::mostraLivello()
@@ -618,6 +904,11 @@ QCoro::Task<> briscola::attiva()
     }
     m_mazzo->show();
     m_lblmenu->show();
+    ++m_generazione;
+    m_suggerita = 0;
+    m_corniceSuggerimento->hide();
+    m_sessione->suggerimenti = 0;
+    aggiornaUscite();
 
     // The game keeps its session and its runner alive for as long as it runs.
     const std::shared_ptr<Sessione> sessione = m_sessione;
@@ -629,11 +920,13 @@ QCoro::Task<> briscola::attiva()
     m_gioco = gioco;
     giocata = {0, 0, 0};
     occupato = true;
+    aggiornaStato();
 
     const Arbitro::Fine fine = co_await gioco->arbitro->gioca();
     if (!io || gioco->arbitro->fermato())
         co_return;
     m_inGioco = false;
+    aggiornaStato();
     if (fine == Arbitro::Fine::LinkPerso) {
         linkPerso();
         co_return;
@@ -691,6 +984,8 @@ void briscola::distribuite(const Partita &partita)
     turno = !m_sessione->avversario().mazzoQui();
     aggiornaNomi();
     aggiornaCornice();
+    aggiornaStato();
+    aggiornaUscite();
 }
 
 void briscola::aChiTocca(Posto chi)
@@ -707,9 +1002,10 @@ void briscola::aChiTocca(Posto chi)
     aggiornaCornice();
 }
 
-QCoro::Task<std::optional<int>> briscola::prossimaCarta(const Situazione &)
+QCoro::Task<std::optional<int>> briscola::prossimaCarta(const Situazione &situazione)
 {
     QPointer<briscola> io(this);
+    m_situazione = situazione; // what a hint may look at, and nothing more
     occupato = false;
     giocata[1] = 0;
     // The click resumes the game; a table that goes leaves it waiting for good.
@@ -733,6 +1029,8 @@ void briscola::Carta_Click(int Index)
     if (slot < 0 || !f->abilitata)
         return;
     occupato = true; // no second card in the same turn
+    m_suggerita = 0;
+    m_corniceSuggerimento->hide();
     if (!m_tastiera)
         m_fuocoMano = slot;
 
@@ -776,6 +1074,7 @@ void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partit
         annuncia(tr("%1 takes the trick: %2 points").arg(m_sessione->nomeAvversario()).arg(esito.punti));
     }
     m_mossaDetta.clear();
+    aggiornaStato();
     m_score[0]->setAccessibleName(tr("Your points: %1").arg(m_sessione->puntiGiocatore));
     m_score[1]->setAccessibleName(tr("%1's points: %2")
                                       .arg(m_sessione->nomeAvversario())
@@ -784,7 +1083,9 @@ void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partit
 
 QCoro::Task<> briscola::pausa(double secondi)
 {
-    co_await ritardo(secondi);
+    // The pace scales the game's pauses; with none the table still lets the
+    // event loop turn once, so what was just shown gets painted.
+    co_await ritardo(secondi * fattorePause(m_ritmo));
 }
 
 QCoro::Task<> briscola::raccolta(bool)
@@ -821,20 +1122,24 @@ void briscola::pescate(const Pescata &p, const Partita &partita)
         giocata[1] = 0;
     aggiornaNomi();
     aggiornaCornice();
+    aggiornaStato();
+    aggiornaUscite();
 }
 
 QCoro::Task<> briscola::muovicarte()
 {
     QPointer<briscola> io(this);
+    const int generazione = m_generazione;
     Faccia *mia = m_carta[giocata[1]];
     Faccia *sua = m_carta[giocata[2]];
     mia->raise();
     sua->raise();
+    // The same 295 steps at every pace, each step shorter at a quicker one.
     for (passo = 0; passo <= 159; ++passo) {
         muovi(mia, (cx - 10) - passo * 285.0 / 160.0, cy - 55);
         muovi(sua, (cx - 95) - passo * 200.0 / 160.0, cy - 55);
-        co_await ritardo(kPeriodoPasso);
-        if (!io)
+        co_await ritardo(kPeriodoPasso * fattorePasso(m_ritmo));
+        if (!io || generazione != m_generazione)
             co_return;
     }
     verso = turno;
@@ -842,8 +1147,8 @@ QCoro::Task<> briscola::muovicarte()
     for (passo = 1; passo <= 135; ++passo) {
         muovi(mia, cx - 295, (cy - 55) - passo * s);
         muovi(sua, cx - 295, (cy - 55) - passo * s);
-        co_await ritardo(kPeriodoPasso);
-        if (!io)
+        co_await ritardo(kPeriodoPasso * fattorePasso(m_ritmo));
+        if (!io || generazione != m_generazione)
             co_return;
     }
     mia->hide();

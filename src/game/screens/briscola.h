@@ -15,6 +15,7 @@
 
 #include "game/Arbitro.h"
 #include "game/Partita.h"
+#include "base/Impostazioni.h"
 
 #include <QCoro/QCoroTask>
 #include <QLabel>
@@ -105,6 +106,49 @@ public:
 
     // Opened after the 20th trick; the shell shows the score screen.
     std::function<void()> mostraPunteggio;
+    // The Game menu's entries that belong to the shell: back to the opponent
+    // choice (after the table has stopped its game), the statistics window,
+    // the options dialog. Empty: the entry does nothing.
+    std::function<void()> tornaAllaScelta;
+    std::function<void()> apriStatistiche;
+    std::function<void()> apriOpzioni;
+    // The level was chosen in the Computer submenu (the shell remembers it).
+    std::function<void()> livelloCambiato;
+
+    // How the table asks before leaving a game under way (Yes/No, titled
+    // "Zorvala"); true to go on. Tests replace it.
+    static inline std::function<bool(QWidget *, const QString &)> conferma;
+
+    // The pace of the table's pauses and gather animation (the design's by
+    // default); a change holds from the next pause on.
+    void setRitmo(Ritmo ritmo) { m_ritmo = ritmo; }
+    Ritmo ritmo() const { return m_ritmo; }
+    // The status line under the hands, and the "cards played" panel.
+    void setRigaStato(bool mostra);
+    void setPannelloUscite(bool mostra);
+    bool pannelloUsciteVisibile() const { return m_mostraUscite; }
+    QLabel *rigaStato() const { return m_rigaStato; }
+    QWidget *pannelloUscite() const { return m_uscitePannello; }
+    // The status line's text, as it reads now.
+    QString testoStato() const;
+    // Updates what the status line and the menu say (a level or match play
+    // changed in the options).
+    void aggiornaStato();
+
+    // The Game menu's own entries, by name, for tests: "nuova", "indietro",
+    // "suggerimento", "uscite", "statistiche", "opzioni", "esci".
+    QAction *voce(const QString &nome) const;
+    // New game: asks while a game is under way, then deals a new one.
+    void nuovaPartita_Click();
+    // Back to the opponent choice: asks while a game is under way; a network
+    // or modem game then ends its link, as a lost link does for the other side.
+    void indietro_Click();
+    // Hint: the card the strong computer would play from this seat, seeing
+    // only what the player sees; the card gets a highlight until played.
+    void suggerimento_Click();
+    // The hand card the last hint chose (0 when none is shown).
+    Carta suggerita() const { return m_suggerita; }
+    QWidget *corniceSuggerimento() const { return m_corniceSuggerimento; }
 
     // Controls, by their names, for the screens' tests.
     Faccia *carta(int n) const { return m_carta[n]; }
@@ -160,6 +204,7 @@ public:
     void esci_Click();
 
 signals:
+    void suggerimentoPronto(); // a hint has been worked out and is shown
     void partitaFinita();   // the 20th trick is over, the score screen opened
     // A hand card the runner may take has been clicked (its slot).
     void cartaScelta(int slot);
@@ -207,6 +252,14 @@ private:
     int xDesign(const QWidget *w) const;
     int yDesign(const QWidget *w) const;
     QWidget *cartaInMano(int slot) const;
+    // Leaving a game under way needs the player's yes; true when no game runs.
+    bool confermaUscita(const QString &domanda);
+    // Stops the game on the table (no score, nothing recorded).
+    void fermaPartita();
+    // The hand cards the player can see, from the left.
+    QList<Carta> manoVisibile() const;
+    void aggiornaUscite();
+    void mostraSuggerimento();
 
     // One game in progress: the runner and the generator of its shuffle,
     // kept alive by the running game even if the table goes first.
@@ -238,6 +291,20 @@ private:
     QActionGroup *m_canzoni = nullptr;
     QMenu *m_computer = nullptr;
     QActionGroup *m_livelli = nullptr;
+    std::map<QString, QAction *> m_voci;
+    Ritmo m_ritmo = Ritmo::Design;
+    QLabel *m_rigaStato = nullptr;
+    bool m_mostraStato = true;
+    QWidget *m_uscitePannello = nullptr;
+    bool m_mostraUscite = false;
+    // Each game dealt on the table has its number: an animation of a game
+    // that was stopped ends instead of moving the next game's cards.
+    int m_generazione = 0;
+    Situazione m_situazione; // what the local seat sees while it is to play
+    Carta m_suggerita = 0;
+    int m_generazioneSuggerimento = -1;
+    bool m_suggerimentoInCorso = false;
+    QWidget *m_corniceSuggerimento = nullptr;
 };
 
 } // namespace orvento
