@@ -117,6 +117,8 @@ struct MotoreAudio::Dati {
     bool zittisci = false;
     std::vector<VoceWave> wave;
     quint64 prossimoId = 1;
+    float volumeMusica = 1.0f; // the player's volumes, 0..1
+    float volumeCarta = 1.0f;
 
     // User-interface thread only.
     std::thread avvio;
@@ -180,13 +182,17 @@ void MotoreAudio::Dati::mescola(float *uscita, int quadri)
             fluid_synth_write_float(synth, passo, uscita, 2 * fatto, 2, uscita, 2 * fatto + 1, 2);
             fatto += passo;
         }
+        if (volumeMusica != 1.0f)
+            for (int i = 0; i < 2 * quadri; ++i)
+                uscita[i] *= volumeMusica;
     }
+    const float carta = 0.6f * volumeCarta; // under the music, not over it
     for (auto it = wave.begin(); it != wave.end();) {
         const auto &campioni = it->suono->campioni();
         const std::size_t n = std::min<std::size_t>(campioni.size() - std::min(campioni.size(), it->posizione),
                                                     std::size_t(2 * quadri));
         for (std::size_t i = 0; i < n; ++i)
-            uscita[i] += 0.6f * campioni[it->posizione + i]; // under the music, not over it
+            uscita[i] += carta * campioni[it->posizione + i];
         it->posizione += n;
         if (it->posizione >= campioni.size())
             it = wave.erase(it);
@@ -335,6 +341,19 @@ void MotoreAudio::disattiva()
     std::lock_guard blocco(m.d->mutex);
     if (m.d->stato == Stato::Spento)
         m.d->stato = Stato::Muto;
+}
+
+void MotoreAudio::setVolumi(double musica, double carta)
+{
+    std::lock_guard blocco(d->mutex);
+    d->volumeMusica = float(std::clamp(musica, 0.0, 1.0));
+    d->volumeCarta = float(std::clamp(carta, 0.0, 1.0));
+}
+
+std::pair<double, double> MotoreAudio::volumi() const
+{
+    std::lock_guard blocco(d->mutex);
+    return {d->volumeMusica, d->volumeCarta};
 }
 
 MotoreAudio::Stato MotoreAudio::stato() const

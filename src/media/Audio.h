@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvento {
@@ -59,6 +60,10 @@ public:
     // Silences a voice (an ended or unknown voice is ignored).
     void ferma(quint64 voce);
 
+    // The player's volumes, 0 (silent) to 1 (as the songs and waves are made):
+    // the songs' and the card sound's. They hold from the next block of sound.
+    void setVolumi(double musica, double carta);
+    std::pair<double, double> volumi() const;
     enum class Stato { Spento, Avvio, Pronto, Muto };
     Stato stato() const;
 

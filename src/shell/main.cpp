@@ -2,6 +2,7 @@
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/Lingua.h"
 #include "shell/screens/MDIContainer.h"
+#include "base/Impostazioni.h"
 
 #include <QApplication>
 
@@ -23,7 +24,16 @@ int main(int argc, char *argv[])
     QApplication::setFont(base);
 
     auto *finestra = new orvento::MDIContainer;
-    finestra->show();
+    // What the player chose last time; kept again whenever it changes.
+    const QString fileImpostazioni = orvento::Impostazioni::percorso();
+    const orvento::Impostazioni impostazioni = orvento::Impostazioni::carica(fileImpostazioni);
+    finestra->setImpostazioni(impostazioni, [fileImpostazioni](const orvento::Impostazioni &i) {
+        i.salva(fileImpostazioni);
+    });
+    if (impostazioni.schermoIntero)
+        finestra->showFullScreen();
+    else
+        finestra->show();
     const int esito = app.exec();
     // Screens may still hold suspended waits; the process ends here anyway.
     return esito;

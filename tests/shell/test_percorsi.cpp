@@ -143,22 +143,24 @@ private slots:
         partitaCompleta();
     }
 
-    // The LAN host lobby left with Back: it listens until the next choice,
-    // which closes it and frees the port; the computer game is untouched.
+    // The LAN host lobby left with Back: its box goes from the choice screen
+    // and the port is free at once; a computer game then plays as ever.
     void computerDopoHostLanLasciato()
     {
         frmmain *s = scelta();
         clicca(s->lblscelta(1));
         clicca(s->lblscelta(3));
         QTRY_VERIFY(finestra->lobbySeAperta(3));
-        QTcpServer prova;
-        QTRY_VERIFY(!prova.listen(QHostAddress::LocalHost, porta)); // the lobby listens
+        const auto portaOccupata = [this] {
+            QTcpServer prova;
+            return !prova.listen(QHostAddress::LocalHost, porta);
+        };
+        QTRY_VERIFY(portaOccupata()); // the lobby listens
         clicca(s->lblquit); // Back
         QCOMPARE(s->livello(), 0);
-        QVERIFY(finestra->lobbySeAperta(3)); // Back leaves the lobby as it is
+        QTRY_VERIFY(!finestra->lobbySeAperta(3));
+        QTRY_VERIFY(!portaOccupata());
         partitaCompleta();
-        QVERIFY(!finestra->lobbySeAperta(3));
-        QVERIFY(prova.listen(QHostAddress::LocalHost, porta));
     }
 
     // The LAN guest lobby left with Back while its connect keeps retrying:

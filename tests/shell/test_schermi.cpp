@@ -295,8 +295,13 @@ private slots:
     {
         briscola *t = iniziaControComputer();
         QVERIFY(t->lblmenu()->isVisible());
-        const QStringList attese = {QStringLiteral("&Rules"), QString(), QStringLiteral("&Computer"),
-                                    QStringLiteral("&Music"), QString(), QStringLiteral("&Info"),
+        // The design's entries in their order, with what the program adds
+        // around them.
+        const QStringList attese = {QStringLiteral("&New game"), QStringLiteral("&Back to the choice of opponent"),
+                                    QString(), QStringLiteral("&Rules"), QString(), QStringLiteral("&Computer"),
+                                    QStringLiteral("&Music"), QString(), QStringLiteral("&Hint"),
+                                    QStringLiteral("Cards &played"), QStringLiteral("&Statistics..."),
+                                    QStringLiteral("&Options..."), QString(), QStringLiteral("&Info"),
                                     QStringLiteral("&Quit")};
         QStringList viste;
         for (QAction *a : t->partita()->actions())
@@ -315,8 +320,22 @@ private slots:
         t->menu_about_Click();
         clicca(t->Mazzo());
         QVERIFY(!t->Text4()->isVisible());
-        // Quit in the middle of a game unloads every screen.
+        // Quit in the middle of a game asks first; No keeps the game, Yes
+        // unloads every screen.
+        QStringList domande;
+        bool risposta = false;
+        briscola::conferma = [&](QWidget *, const QString &d) {
+            domande << d;
+            return risposta;
+        };
         t->partita()->actions().last()->trigger();
+        QCOMPARE(domande.size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(fini, 0);
+        QVERIFY(t->inGioco());
+        risposta = true;
+        t->partita()->actions().last()->trigger();
+        briscola::conferma = nullptr;
         QTRY_COMPARE(fini, 1);
         QVERIFY(!finestra->tavoloSeAperto());
         QTest::qWait(20); // suspended waits of the game end quietly

@@ -57,6 +57,8 @@ private slots:
         Orologio::setVelocita(2000.0);
         MDIContainer::fineProcesso = [this] { ++fini; };
         MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
+        // Leaving a game under way asks first; here the player says yes.
+        briscola::conferma = [](QWidget *, const QString &) { return true; };
     }
     void init()
     {

@@ -639,6 +639,7 @@ void briscola::esci_Click()
 {
     if (!confermaUscita(tr("A game is under way. Quit the program?")))
         return;
+    fermaPartita(); // asked once: the closing window need not ask again
     if (Schermi::esci)
         Schermi::esci();
 }
@@ -818,6 +819,7 @@ QString briscola::testoStato() const
 
 void briscola::aggiornaStato()
 {
+    mostraLivello();
     const bool mostra = m_mostraStato && m_sessione && m_lblmenu->isVisible();
     m_rigaStato->setVisible(mostra);
     if (mostra) {

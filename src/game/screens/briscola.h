@@ -135,6 +135,8 @@ public:
     // changed in the options).
     void aggiornaStato();
 
+    // Leaving a game under way needs the player's yes; true when no game runs.
+    bool confermaUscita(const QString &domanda);
     // The Game menu's own entries, by name, for tests: "nuova", "indietro",
     // "suggerimento", "uscite", "statistiche", "opzioni", "esci".
     QAction *voce(const QString &nome) const;
@@ -252,8 +254,6 @@ private:
     int xDesign(const QWidget *w) const;
     int yDesign(const QWidget *w) const;
     QWidget *cartaInMano(int slot) const;
-    // Leaving a game under way needs the player's yes; true when no game runs.
-    bool confermaUscita(const QString &domanda);
     // Stops the game on the table (no score, nothing recorded).
     void fermaPartita();
     // The hand cards the player can see, from the left.

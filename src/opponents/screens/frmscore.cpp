@@ -2,6 +2,7 @@
 
 #include "base/Schermi.h"
 #include "game/screens/Scala.h"
+#include "opponents/Incontro.h"
 #include "opponents/Sessione.h"
 
 #include <QApplication>
@@ -58,10 +59,23 @@ frmscore::frmscore(QWidget *parent, std::shared_ptr<Sessione> sessione)
     Command1->setGeometry(120, 400, 120, 17);
     Command2 = new QPushButton(tr("QUIT"), this);
     Command2->setGeometry(400, 400, 120, 17);
+    // What the program adds lies below the design's buttons and between its
+    // columns, never over them.
+    Command3 = new QPushButton(tr("OTHER OPPONENT"), this);
+    Command3->setAccessibleDescription(tr("Shortcut: B"));
+    lblEsito = etichetta(this, QColor(0, 112, 0), QColor(255, 255, 0), sansSerif(14, true));
+    lblIncontro = etichetta(this, QColor(0, 112, 0), Qt::white, sansSerif(11));
+    lblEsito->hide();
+    lblIncontro->hide();
     // N and Q from anywhere on the screen, Enter on the focused button.
     Command1->setAccessibleDescription(tr("Shortcut: N"));
     Command2->setAccessibleDescription(tr("Shortcut: Q"));
     setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (tornaAllaScelta)
+            tornaAllaScelta();
+    });
     connect(Command1, &QPushButton::clicked, this, [this] {
         auto nuova = nuovaPartita;
         close();
@@ -99,6 +113,12 @@ void frmscore::riscala()
     Command2->setFont(Scala::font(QApplication::font()));
     Command1->setGeometry(Scala::rettangolo(120, 400, 120, 17));
     Command2->setGeometry(Scala::rettangolo(400, 400, 120, 17));
+    Command3->setFont(Command1->font());
+    Command3->setGeometry(Scala::rettangolo(260, 440, 120, 17));
+    lblEsito->setFont(Scala::font(sansSerif(14, true)));
+    lblIncontro->setFont(Scala::font(sansSerif(11)));
+    lblEsito->setGeometry(Scala::rettangolo(20, kAltezzaTitolo + 130, kLarghezza - 40, 30));
+    lblIncontro->setGeometry(Scala::rettangolo(20, kAltezzaTitolo + 170, kLarghezza - 40, 50));
     if (m_dat3) {
         for (QLabel *l : {m_dat3, m_dat4})
             l->setFont(m_dat0->font());
@@ -142,6 +162,33 @@ void frmscore::risultato()
     m_dat4->show();
     m_dat3->setAccessibleName(tr("%1's points").arg(m_nomi[0]));
     m_dat4->setAccessibleName(tr("%1's points").arg(m_nomi[1]));
+
+    const int mio = m_sessione->puntiGiocatore, suo = m_sessione->puntiAvversario;
+    switch (esitoGioco(mio, suo)) {
+    case EsitoGioco::Vinta:
+        lblEsito->setText(tr("You win, %1 to %2").arg(mio).arg(suo));
+        break;
+    case EsitoGioco::Persa:
+        lblEsito->setText(tr("%1 wins, %2 to %3").arg(m_nomi[1]).arg(suo).arg(mio));
+        break;
+    case EsitoGioco::Pareggiata:
+        lblEsito->setText(tr("Draw, %1 to %2").arg(mio).arg(suo));
+        break;
+    }
+    lblEsito->show();
+    if (m_sessione->giocoAIncontro) {
+        const Incontro &m = m_sessione->incontro;
+        QString testo = tr("Match: %1 %2, %3 %4").arg(m_nomi[0]).arg(m.vinte()).arg(m_nomi[1]).arg(m.perse());
+        if (m.pareggiate() > 0)
+            testo += QLatin1Char(' ') + tr("(%n drawn, played again)", nullptr, m.pareggiate());
+        if (m.finito())
+            testo += QLatin1Char('\n') +
+                     (m.vinto() ? tr("You win the match!") : tr("%1 wins the match.").arg(m_nomi[1])) +
+                     QLatin1Char(' ') +
+                     tr("Matches won: %1 of %2").arg(m.incontriVinti()).arg(m.incontriFiniti());
+        lblIncontro->setText(testo);
+        lblIncontro->show();
+    }
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -153,6 +200,10 @@ void frmscore::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Q:
         Command2->click();
+        return;
+    case Qt::Key_B:
+    case Qt::Key_Escape:
+        Command3->click();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

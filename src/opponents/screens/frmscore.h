@@ -22,6 +22,11 @@ public:
     QLabel *LBLdat(int i) const { return i == 3 ? m_dat3 : i == 4 ? m_dat4 : m_dat0; }
     QPushButton *Command1 = nullptr; // NEW GAME
     QPushButton *Command2 = nullptr; // QUIT
+    QPushButton *Command3 = nullptr; // back to the choice of opponent
+    // Who won, with the points ("You win 75 to 45"), and the match's tally
+    // when match play is on; under the design's two columns.
+    QLabel *lblEsito = nullptr;
+    QLabel *lblIncontro = nullptr;
 
     // The names as drawn, left (local player) and right (opponent).
     QString nomeSinistra() const { return m_nomi[0]; }
@@ -29,6 +34,8 @@ public:
 
     // NEW GAME shows the table again; the shell wires it.
     std::function<void()> nuovaPartita;
+    // The third button: back to the opponent choice screen.
+    std::function<void()> tornaAllaScelta;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -17,6 +17,9 @@
 #include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/frmmain.h"
+#include "shell/screens/Opzioni.h"
+#include "media/Audio.h"
+#include "opponents/Livelli.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -139,14 +142,8 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
 
     m_frmmain = new frmmain(m_palco);
     frmmain::Azioni &a = m_frmmain->azioni;
-    a.chiediNome = [this](const QString &titolo) {
-        if (chiediNome)
-            return chiediNome(this, titolo);
-        bool ok = false;
-        const QString nome = QInputDialog::getText(this, titolo, tr("Type your name"),
-                                                   QLineEdit::Normal, QString(), &ok);
-        return ok ? nome : QString();
-    };
+    a.chiediNome = [this](const QString &titolo) { return nomeChiesto(titolo); };
+    a.indietro = [this] { tornaAllaScelta(); };
     a.giocaComputer = [this](const QString &nome) { giocaComputer(nome); };
     a.apriLobby = [this](int voce, const QString &nome) { apriLobby(voce, nome); };
     a.portaDavanti = [this](int voce) {
@@ -161,13 +158,144 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
     emit sceltaMostrata();
 }
 
+QString MDIContainer::nomeChiesto(const QString &titolo)
+{
+    QString nome;
+    if (chiediNome) {
+        nome = chiediNome(this, titolo);
+    } else {
+        // The last name typed is offered, selected, so Enter takes it and a
+        // key replaces it. An empty name is told, not silently refused.
+        for (;;) {
+            std::optional<QString> risposta;
+            if (promptNome) {
+                risposta = promptNome(this, titolo, m_impostazioni.nome);
+            } else {
+                QInputDialog d(this);
+                d.setWindowTitle(titolo);
+                d.setLabelText(tr("Type your name"));
+                d.setTextValue(m_impostazioni.nome);
+                d.setOkButtonText(tr("OK"));
+                d.setCancelButtonText(tr("Cancel"));
+                if (d.exec() == QDialog::Accepted)
+                    risposta = d.textValue();
+            }
+            if (!risposta)
+                return {};
+            if (!risposta->isEmpty()) {
+                nome = *risposta;
+                break;
+            }
+            const QString testo = tr("Please type a name: the other player and the scores show it.");
+            if (avviso) {
+                avviso(this, testo);
+            } else {
+                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvala"), testo, QMessageBox::Ok, this);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
+            }
+        }
+    }
+    if (!nome.isEmpty() && nome != m_impostazioni.nome) {
+        m_impostazioni.nome = nome;
+        salvaImpostazioni();
+    }
+    return nome;
+}
+
+void MDIContainer::setImpostazioni(const Impostazioni &impostazioni,
+                                   std::function<void(const Impostazioni &)> salva)
+{
+    m_impostazioni = impostazioni;
+    m_salva = std::move(salva);
+    if (!m_impostazioni.geometria.isEmpty())
+        restoreGeometry(m_impostazioni.geometria);
+    applicaImpostazioni(m_impostazioni);
+}
+
+void MDIContainer::salvaImpostazioni()
+{
+    if (m_salva)
+        m_salva(m_impostazioni);
+}
+
+void MDIContainer::applicaImpostazioni(const Impostazioni &impostazioni)
+{
+    const Impostazioni prima = m_impostazioni;
+    // The window's own state and the name are not the dialog's to change.
+    m_impostazioni = impostazioni;
+    m_impostazioni.nome = prima.nome;
+    m_impostazioni.geometria = prima.geometria;
+    m_impostazioni.schermoIntero = prima.schermoIntero;
+    const Impostazioni &i = m_impostazioni;
+    MotoreAudio::istanza().setVolumi(i.mutoMusica ? 0.0 : i.volumeMusica / 100.0,
+                                     i.mutoCarta ? 0.0 : i.volumeCarta / 100.0);
+    const Livello livello = livelloDaNome(i.livello).value_or(Livello::Classico);
+    if (m_sessione && m_sessione->ruolo == Ruolo::Computer)
+        m_sessione->setLivello(livello);
+    if (m_sessione)
+        m_sessione->giocoAIncontro = i.incontro;
+    if (m_briscola) {
+        m_briscola->setRitmo(i.ritmo);
+        m_briscola->setRigaStato(i.rigaStato);
+        m_briscola->setPannelloUscite(i.pannelloUscite);
+        m_briscola->aggiornaStato();
+    }
+    if (!(m_impostazioni == prima))
+        salvaImpostazioni();
+}
+
+QWidget *MDIContainer::opzioniSeAperte() const { return m_opzioni; }
+
+void MDIContainer::apriOpzioni()
+{
+    if (m_opzioni) {
+        m_opzioni->raise();
+        m_opzioni->activateWindow();
+        return;
+    }
+    const bool inGioco = m_briscola && m_briscola->inGioco() && m_sessione && m_sessione->ruolo == Ruolo::Computer;
+    auto *d = new Opzioni(m_impostazioni, inGioco, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &Opzioni::cambiate, this, [this](const Impostazioni &i) { applicaImpostazioni(i); });
+    m_opzioni = d;
+    d->show();
+}
+
+void MDIContainer::tornaAllaScelta()
+{
+    // Everything the last choice opened goes: its lobby, its link, the score
+    // screen; the table stays loaded (its music plays on) but out of sight.
+    for (QPointer<QWidget> *lobby : {&m_frmserver, &m_frmclient, &m_frmmodser, &m_frmmodcli})
+        if (*lobby)
+            delete lobby->data();
+    FinestraRete::scarica();
+    if (m_sessione)
+        m_sessione->termina();
+    FinestraRete::setRete(nullptr);
+    if (m_frmscore)
+        m_frmscore->deleteLater();
+    if (m_briscola)
+        m_briscola->hide();
+    if (m_frmmain) {
+        m_frmmain->primoLivello();
+        m_frmmain->show();
+        m_frmmain->raise();
+    }
+}
+
 briscola *MDIContainer::tavolo()
 {
     if (!m_briscola) {
         // The table's music belongs to the table: its unload still uses it.
         auto *musica = new MusicaTavolo;
         MediaTavolo media;
-        media.carica = [this, musica] { musica->carica([this] { chiudi(); }); };
+        media.carica = [this, musica] {
+            musica->carica([this] { chiudi(); });
+            // The song the player chose last time, in place of the table's own.
+            if (m_impostazioni.musica != musica->voceSpuntata())
+                musica->canzoni_Click(m_impostazioni.musica);
+        };
         media.scarica = [musica] { musica->scarica(); };
         media.suonaCarta = [musica] { musica->suonaCarta(); };
         media.canzoni_Click = [musica](int i) { musica->canzoni_Click(i); };
@@ -177,6 +305,24 @@ briscola *MDIContainer::tavolo()
         musica->setParent(m_briscola);
         m_briscola->hide();
         m_briscola->mostraPunteggio = [this] { mostraPunteggio(); };
+        m_briscola->tornaAllaScelta = [this] {
+            QTimer::singleShot(0, this, [this] { tornaAllaScelta(); });
+        };
+        m_briscola->apriOpzioni = [this] { apriOpzioni(); };
+        m_briscola->livelloCambiato = [this] {
+            if (m_sessione)
+                m_impostazioni.livello = nomeLivello(m_sessione->livello());
+            salvaImpostazioni();
+        };
+        m_briscola->setRitmo(m_impostazioni.ritmo);
+        m_briscola->setRigaStato(m_impostazioni.rigaStato);
+        m_briscola->setPannelloUscite(m_impostazioni.pannelloUscite);
+        connect(musica, &MusicaTavolo::voceCambiata, this, [this](int voce) {
+            if (voce >= 0 && voce != m_impostazioni.musica) {
+                m_impostazioni.musica = voce;
+                salvaImpostazioni();
+            }
+        });
     }
     return m_briscola;
 }
@@ -214,6 +360,10 @@ std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &n
             trasporto = new TrasportoModem;
     }
     m_sessione = std::make_shared<Sessione>(ruolo, nome, trasporto);
+    m_sessione->viaModem = tipo == 2;
+    m_sessione->giocoAIncontro = m_impostazioni.incontro;
+    if (ruolo == Ruolo::Computer)
+        m_sessione->setLivello(livelloDaNome(m_impostazioni.livello).value_or(Livello::Classico));
     FinestraRete::setRete(m_sessione->rete());
     return m_sessione;
 }
@@ -240,6 +390,8 @@ void MDIContainer::apriTavolo(std::shared_ptr<Sessione> sessione)
 
 void MDIContainer::mostraPunteggio()
 {
+    if (m_sessione && m_sessione->giocoAIncontro)
+        m_sessione->incontro.registra(esitoGioco(m_sessione->puntiGiocatore, m_sessione->puntiAvversario));
     if (m_frmscore)
         m_frmscore->deleteLater();
     m_frmscore = new frmscore(m_palco, m_sessione);
@@ -248,6 +400,7 @@ void MDIContainer::mostraPunteggio()
         if (m_sessione)
             apriTavolo(m_sessione);
     };
+    m_frmscore->tornaAllaScelta = [this] { QTimer::singleShot(0, this, [this] { tornaAllaScelta(); }); };
     m_frmscore->show();
     m_frmscore->raise();
 }
@@ -350,9 +503,20 @@ QWidget *MDIContainer::palco() const { return m_palco; }
 
 void MDIContainer::closeEvent(QCloseEvent *e)
 {
-    e->accept();
-    if (m_chiuso)
+    if (m_chiuso) {
+        e->accept();
         return;
+    }
+    // The window's own close button asks too while a game is under way.
+    if (m_briscola && m_briscola->isVisible() &&
+        !m_briscola->confermaUscita(briscola::tr("A game is under way. Quit the program?"))) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    m_impostazioni.schermoIntero = isFullScreen();
+    m_impostazioni.geometria = saveGeometry();
+    salvaImpostazioni();
     MDIForm_Unload();
 }
 

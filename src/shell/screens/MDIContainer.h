@@ -7,6 +7,7 @@
 #include "game/screens/briscola.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/frmmain.h"
+#include "base/Impostazioni.h"
 
 #include <QCoro/QCoroTask>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvento {
 
@@ -47,8 +49,32 @@ public:
 
     // How the process ends after the unload (tests replace it).
     static inline std::function<void()> fineProcesso;
-    // How the name prompt asks (tests replace it).
+    // How the name prompt asks (tests replace it): the typed text, empty
+    // when cancelled or left empty.
     static inline std::function<QString(QWidget *, const QString &)> chiediNome;
+    // The name prompt itself, with the name to offer (tests replace it): the
+    // typed text, nothing when cancelled. An empty text is told and asked again.
+    static inline std::function<std::optional<QString>(QWidget *, const QString &titolo, const QString &proposto)>
+        promptNome;
+    // How the main window tells the player something (an OK-only box titled
+    // "Zorvala"); tests replace it.
+    static inline std::function<void(QWidget *, const QString &)> avviso;
+
+    // What the player chose last time, and how to keep what changes (main
+    // reads and writes the user's file; without it nothing is kept). Call
+    // before the window is shown: the window takes its size and place.
+    void setImpostazioni(const Impostazioni &impostazioni,
+                         std::function<void(const Impostazioni &)> salva = {});
+    const Impostazioni &impostazioni() const { return m_impostazioni; }
+    // The options changed (the Options dialog): applied at once and kept.
+    void applicaImpostazioni(const Impostazioni &impostazioni);
+    // The Options dialog, open or not.
+    QWidget *opzioniSeAperte() const;
+    void apriOpzioni();
+
+    // Back to the opponent choice: the session ends (a link with it), the
+    // lobbies and the score screen close, the choice shows its first level.
+    void tornaAllaScelta();
     // Makes the transport of a new session: 1 TCP, 2 the modem line (tests
     // replace it to use the loopback or an emulated modem).
     static inline std::function<Trasporto *(int tipo)> nuovoTrasporto;
@@ -76,6 +102,8 @@ private:
     // a new one.
     std::shared_ptr<Sessione> nuovaSessione(int voce, const QString &nome);
     void mostraPunteggio();
+    void salvaImpostazioni();
+    QString nomeChiesto(const QString &titolo);
     void mostraErrore(const QString &testo);
 
     QWidget *m_palco = nullptr; // the design area; every screen is its child
@@ -86,6 +114,9 @@ private:
     QPointer<frmscore> m_frmscore;
     QPointer<QWidget> m_frmserver, m_frmclient, m_frmmodser, m_frmmodcli;
     std::shared_ptr<Sessione> m_sessione;
+    Impostazioni m_impostazioni;
+    std::function<void(const Impostazioni &)> m_salva;
+    QPointer<QWidget> m_opzioni;
 };
 
 } // namespace orvento

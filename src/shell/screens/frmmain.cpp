@@ -308,6 +308,13 @@ void frmmain::lblquit_Click()
             azioni.esci();
         return;
     }
+    primoLivello();
+    if (azioni.indietro)
+        azioni.indietro();
+}
+
+void frmmain::primoLivello()
+{
     lblquit->setText(tr("Quit"));
     lblquit->adjustSize();
     for (int i = 3; i <= 6; ++i)

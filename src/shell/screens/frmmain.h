@@ -32,6 +32,9 @@ public:
         // A click on the background brings that lobby to the front.
         std::function<void(int voce)> portaDavanti;
         std::function<void()> esci;
+        // Back from a second level: whatever the last choice opened (a
+        // lobby and its link) goes with it.
+        std::function<void()> indietro;
     };
     Azioni azioni;
 
@@ -39,6 +42,8 @@ public:
     void lblscelta_Click(int index);
     void cmdcomp_Click(int index);
     void lblquit_Click();
+    // The first level again, as Back shows it (the lobby hints gone).
+    void primoLivello();
 
     QLabel *LBLtit = nullptr;
     QLabel *lblquit = nullptr;
