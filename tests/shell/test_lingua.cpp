@@ -7,6 +7,7 @@
 #include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
 #include "game/screens/Arte.h"
+#include "game/screens/PannelloUscite.h"
 #include "game/screens/Scala.h"
 #include "shell/screens/Lingua.h"
 #include "shell/screens/MDIContainer.h"
@@ -31,6 +32,10 @@ private slots:
         frmscore punti(nullptr, sessione);
         QCOMPARE(punti.LBLtit->text(), QStringLiteral("PUNTEGGI"));
         QCOMPARE(punti.Command1->text(), QStringLiteral("NUOVA PARTITA"));
+        PannelloUscite uscite(nullptr);
+        uscite.setUscite({40, 1});
+        QCOMPARE(uscite.accessibleName(), QStringLiteral("Carte uscite"));
+        QCOMPARE(uscite.accessibleDescription(), QStringLiteral("Uscite: Asso di Denari, Re di Spade."));
 
         // The wire and the seats' names stay as they are.
         QCOMPARE(QString::fromLatin1(kPlay), QStringLiteral("Play"));
