@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <numbers>
 
 namespace orvento {
 
@@ -156,7 +157,7 @@ void stella(QPainter &p, QPointF centro, double raggio)
     QPolygonF punte;
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? raggio : raggio * 0.42;
-        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         punte << centro + QPointF(r * std::cos(a), r * std::sin(a));
     }
     p.setBrush(kOro);
