@@ -103,9 +103,52 @@
 <context>
     <name>orvento::MDIContainer</name>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="146"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="147"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>orvento::PannelloUscite</name>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="57"/>
+        <source>A</source>
+        <comment>rank letter: ace</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="59"/>
+        <source>J</source>
+        <comment>rank letter: jack (fante)</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="61"/>
+        <source>Kn</source>
+        <comment>rank letter: knight (cavallo)</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="63"/>
+        <source>K</source>
+        <comment>rank letter: king (re)</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="171"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="258"/>
+        <source>Cards played</source>
+        <translation>Carte uscite</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="240"/>
+        <source>No card played yet.</source>
+        <translation>Nessuna carta ancora uscita.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="241"/>
+        <source>Played: %1.</source>
+        <translation>Uscite: %1.</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,8 @@ private slots:
         QTest::newRow("mano") << ":/art/mano.png" << icona;
         for (int lato : {16, 32, 48, 256})
             QTest::addRow("icona%d", lato) << QStringLiteral(":/art/icona%1.png").arg(lato) << QSize(lato, lato);
-        QTest::newRow("titolo") << ":/art/titolo.jpg" << QSize(802, 600);
+        QTest::newRow("titolo") << percorsoTitolo(false) << QSize(802, 600);
+        QTest::newRow("titolo_it") << percorsoTitolo(true) << QSize(802, 600);
     }
 
     // Each picture and its @2x sibling load at their exact sizes; the @2x
@@ -231,6 +232,39 @@ private slots:
                     ++diverse;
             }
         QCOMPARE(diverse, 0);
+    }
+
+    // The Italian title is the English one with other words: the name above
+    // is the same, pixel for pixel, the words below differ, and in both the
+    // words keep clear of the picture's sides (a long word is shrunk to fit).
+    void titoli()
+    {
+        for (const int scala : {1, 2}) {
+            const auto leggi = [scala](bool italiano) {
+                const QString percorso = scala == 1 ? percorsoTitolo(italiano) : conDoppio(percorsoTitolo(italiano));
+                return QImage(percorso).convertToFormat(QImage::Format_RGB32);
+            };
+            const QImage inglese = leggi(false), italiano = leggi(true);
+            // Rows 0..287 hold the name only and end on a JPEG block edge.
+            const QRect nome(0, 0, 802 * scala, 288 * scala);
+            QCOMPARE(italiano.copy(nome), inglese.copy(nome));
+            const QRect parole(0, 300 * scala, 802 * scala, 300 * scala);
+            QVERIFY(italiano.copy(parole) != inglese.copy(parole));
+            for (const QImage& titolo : {inglese, italiano}) {
+                int lume = 0;
+                for (int y = parole.top(); y <= parole.bottom(); ++y)
+                    for (int x : {0, 20 * scala, titolo.width() - 1 - 20 * scala, titolo.width() - 1})
+                        lume = qMax(lume, qGray(titolo.pixel(x, y)));
+                QVERIFY2(lume < 40, qPrintable(QString::number(lume)));
+                // And there are words: bright lettering on each of the three lines.
+                for (int riga : {330, 435, 540}) {
+                    int chiari = 0;
+                    for (int x = 0; x < titolo.width(); ++x)
+                        chiari += qGray(titolo.pixel(x, riga * scala)) > 100;
+                    QVERIFY2(chiari > 40 * scala, qPrintable(QStringLiteral("line %1").arg(riga)));
+                }
+            }
+        }
     }
 
     // The back uses at most 16 colours and sits on the table green too.

@@ -37,8 +37,9 @@ QImage pulsante(int indice, int scala);
 QImage mano(int scala);
 // The program icon, a square of lato pixels.
 QImage icona(int lato);
-// The title picture: 3-D lettering on black.
-QImage titolo(int scala);
+// The title picture: 3-D lettering on black, the game's name above the three
+// ways to play, in English or (italiano) in Italian.
+QImage titolo(int scala, bool italiano = false);
 
 struct Immagine {
     QString nome; // file name inside the resource folder, e.g. "carta01@2x.png"

@@ -63,7 +63,8 @@ QList<Immagine> tutte()
         aggiungi(QStringLiteral("mano"), png, mano(scala));
         for (int lato : {16, 32, 48, 256})
             aggiungi(QStringLiteral("icona%1").arg(lato), png, icona(lato * scala));
-        aggiungi(QStringLiteral("titolo"), QStringLiteral(".jpg"), titolo(scala));
+        aggiungi(QStringLiteral("titolo"), QStringLiteral(".jpg"), titolo(scala, false));
+        aggiungi(QStringLiteral("titolo_it"), QStringLiteral(".jpg"), titolo(scala, true));
     }
     return elenco;
 }

@@ -48,7 +48,7 @@ void lettere3D(QPainter& p, const QString& testo, const QFont& carattere, qreal 
 
 } // namespace
 
-QImage titolo(int scala)
+QImage titolo(int scala, bool italiano)
 {
     QImage img(kLarghezzaTitolo * scala, kAltezzaTitolo * scala, QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -61,9 +61,15 @@ QImage titolo(int scala)
               230, 730, QColor(40, 200, 60), 16);
 
     const QFont parole = carattereFisso(QStringLiteral("Liberation Sans"), 76, true);
-    lettere3D(p, QStringLiteral("alone"), parole, centro, 360, 700, QColor(236, 236, 236), 9);
-    lettere3D(p, QStringLiteral("network"), parole, centro, 465, 700, QColor(40, 200, 60), 9);
-    lettere3D(p, QStringLiteral("modem"), parole, centro, 570, 700, QColor(224, 40, 32), 9);
+    // The name is the same in both languages; the ways to play are words.
+    const QString modi[3] = {
+        italiano ? QStringLiteral("da solo") : QStringLiteral("alone"),
+        italiano ? QStringLiteral("in rete") : QStringLiteral("network"),
+        italiano ? QStringLiteral("via modem") : QStringLiteral("modem"),
+    };
+    lettere3D(p, modi[0], parole, centro, 360, 700, QColor(236, 236, 236), 9);
+    lettere3D(p, modi[1], parole, centro, 465, 700, QColor(40, 200, 60), 9);
+    lettere3D(p, modi[2], parole, centro, 570, 700, QColor(224, 40, 32), 9);
     return img;
 }
 

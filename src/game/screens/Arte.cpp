@@ -9,6 +9,13 @@ QString percorsoCarta(int n)
     return QStringLiteral(":/art/carta%1.png").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+QString percorsoTitolo(bool italiano)
+{
+    // "_it" rather than a second dot: the image reader takes the "@2x" mark
+    // from the name before the first dot.
+    return italiano ? QStringLiteral(":/art/titolo_it.jpg") : QStringLiteral(":/art/titolo.jpg");
+}
+
 QPixmap pixmapArte(const QString& percorso)
 {
     // QPixmap does not look for "@2x" files by itself (QIcon does); the

@@ -19,6 +19,11 @@ inline constexpr int kManoHotspotY = 1;
 // ":/art/carta01.png" .. ":/art/carta40.png" for card number n (1..40).
 QString percorsoCarta(int n);
 
+// The title picture shown at start (802 x 600): its three ways to play are
+// words, so there is one picture per language, ":/art/titolo.jpg" in English
+// and ":/art/titolo_it.jpg" in Italian.
+QString percorsoTitolo(bool italiano);
+
 // Loads a picture by its 1x resource path, taking the @2x file when the
 // screen's device pixel ratio is above 1.
 QPixmap pixmapArte(const QString& percorso);

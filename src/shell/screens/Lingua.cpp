@@ -6,11 +6,16 @@
 
 namespace orvento {
 
+namespace {
+// Kept for the life of the application; a second call replaces the first.
+QTranslator *nostra = nullptr;
+QTranslator *qt = nullptr;
+} // namespace
+
+bool italianoInUso() { return nostra != nullptr; }
+
 bool installaTraduzioni(const QLocale &lingua)
 {
-    // Kept for the life of the application; a second call replaces the first.
-    static QTranslator *nostra = nullptr;
-    static QTranslator *qt = nullptr;
     for (QTranslator **t : {&nostra, &qt}) {
         if (*t) {
             QCoreApplication::removeTranslator(*t);

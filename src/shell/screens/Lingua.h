@@ -11,4 +11,10 @@ namespace orvento {
 // buttons) for this locale; true when an Italian translation was loaded.
 bool installaTraduzioni(const QLocale &lingua = QLocale::system());
 
+// Whether the screens speak Italian: the last installaTraduzioni loaded the
+// Italian translation. Pictures with words in them follow this, so they never
+// disagree with the texts around them (an Italian system whose translation
+// did not load shows English texts and English pictures).
+bool italianoInUso();
+
 } // namespace orvento

@@ -16,6 +16,7 @@
 #include "lobby/modem/screens/frmmodser.h"
 #include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
+#include "shell/screens/Lingua.h"
 #include "shell/screens/frmmain.h"
 #include "shell/screens/Opzioni.h"
 #include "media/Audio.h"
@@ -57,7 +58,7 @@ protected:
         }
         p.fillRect(rect(), Qt::black);
         const QSize logica(802, 600);
-        const QPixmap titolo = Scala::pixmap(QStringLiteral(":/art/titolo.jpg"), logica);
+        const QPixmap titolo = Scala::pixmap(percorsoTitolo(italianoInUso()), logica);
         if (titolo.isNull())
             return;
         const QSize s = titolo.deviceIndependentSize().toSize();
