@@ -1,6 +1,7 @@
 #include "briscola.h"
 
 #include "game/screens/Arte.h"
+#include "game/screens/PannelloUscite.h"
 #include "game/screens/Scala.h"
 #include "base/Casuale.h"
 #include "base/Orologio.h"
@@ -276,6 +277,12 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     dimensiona(m_rigaStato, 775, 22);
     muovi(m_rigaStato, 10, 567);
     m_rigaStato->hide();
+
+    // The cards played, on the green right of the player's hand, below the
+    // turn marker; shown when the player asks for it.
+    m_uscitePannello = new PannelloUscite(this);
+    muovi(m_uscitePannello, 585, 452);
+    m_uscitePannello->hide();
 
     m_corniceSuggerimento = new CorniceFuoco(this, kAzzurro);
     m_corniceSuggerimento->setAccessibleName(tr("Hint"));
@@ -779,9 +786,19 @@ void briscola::setPannelloUscite(bool mostra)
 
 void briscola::aggiornaUscite()
 {
-    if (!m_uscitePannello)
-        return;
-    m_uscitePannello->setVisible(m_mostraUscite && m_lblmenu->isVisible());
+    auto *pannello = static_cast<PannelloUscite *>(m_uscitePannello);
+    QList<int> carte;
+    if (m_gioco) {
+        for (Carta c : m_gioco->arbitro->uscite())
+            carte << c;
+        // The cards of the trick on the table are played too.
+        for (Carta c : {giocata[1], giocata[2]})
+            if (c)
+                carte << c;
+    }
+    pannello->setUscite(carte);
+    pannello->setSemeBriscola(m_gioco ? semeBriscola() : 0);
+    pannello->setVisible(m_mostraUscite && m_lblmenu->isVisible());
 }
 
 QString briscola::testoStato() const
@@ -1044,6 +1061,7 @@ void briscola::Carta_Click(int Index)
     if (m_media.suonaCarta)
         m_media.suonaCarta();
     aggiornaCornice();
+    aggiornaUscite();
     emit cartaScelta(slotDaSinistra(vuotoX, cx));
 }
 
@@ -1061,6 +1079,7 @@ void briscola::cartaGiocata(Posto chi, int slot, Carta carta)
     m_mossaDetta.clear();
     annuncia(tr("%1 plays the %2.").arg(m_sessione->nomeAvversario(), nomeCarta(carta)));
     m_mossaDetta = accessibleDescription();
+    aggiornaUscite();
 }
 
 void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partita)

@@ -1,0 +1,163 @@
+// Pictures of the program as a player sees it, for review and for the docs:
+// the table in the middle of a game at 800 x 600 and 1920 x 1080 (status line
+// and cards-played panel on), the score screen after a win and after a loss
+// with match play on, the Options dialog and the Statistics window after ten
+// games. The games are played by the program itself (the hint's card every
+// turn), at a sped-up pace; nothing is read from or written to the user's
+// settings or statistics.
+//
+//   briscola-screenshots DIR [--it]
+
+#include "base/Impostazioni.h"
+#include "base/Orologio.h"
+#include "game/screens/briscola.h"
+#include "opponents/Sessione.h"
+#include "opponents/screens/frmscore.h"
+#include "shell/screens/Caratteri.h"
+#include "shell/screens/Lingua.h"
+#include "shell/screens/MDIContainer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+using namespace orvento;
+
+namespace {
+
+bool aspetta(const std::function<bool()> &fatto, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!fatto()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+    }
+    return true;
+}
+
+void salva(QWidget *w, const QString &file)
+{
+    QCoreApplication::processEvents();
+    w->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+// Plays the local card the player would click: the first visible one.
+bool giocaUnaCarta(briscola *t)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        const Carta c = t->stato().mano(Posto::Locale, slot);
+        if (c && !t->occupato) {
+            QMetaObject::invokeMethod(t->carta(c), [w = t->carta(c)] {
+                QMouseEvent p(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                              Qt::LeftButton, Qt::LeftButton, {});
+                QMouseEvent r(QEvent::MouseButtonRelease, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                              Qt::LeftButton, {}, {});
+                QCoreApplication::sendEvent(w, &p);
+                QCoreApplication::sendEvent(w, &r);
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: briscola-screenshots DIR [--it]\n");
+        return 2;
+    }
+    const QString cartella = QString::fromLocal8Bit(argv[1]);
+    const bool italiano = argc > 2 && QByteArray(argv[2]) == "--it";
+    if (italiano)
+        qputenv("LANGUAGE", "it");
+    impostaNomeProgramma();
+    installaTraduzioni();
+    registraCaratteri();
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSize(8);
+    QApplication::setFont(base);
+    QDir().mkpath(cartella);
+    const QString suffisso = italiano ? QStringLiteral("_it") : QStringLiteral("_en");
+
+    Orologio::setVelocita(50.0);
+    MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
+    briscola::conferma = [](QWidget *, const QString &) { return true; };
+    MDIContainer::fineProcesso = [] {};
+    auto *f = new MDIContainer;
+    Impostazioni imp;
+    imp.incontro = true;
+    imp.pannelloUscite = true;
+    f->setImpostazioni(imp);
+    f->resize(800, 600);
+    f->show();
+    if (!aspetta([&] { return f->sceltaSeAperta() != nullptr; }))
+        return 1;
+    salva(f, cartella + QStringLiteral("/choice") + suffisso + QStringLiteral(".png"));
+    f->sceltaSeAperta()->lblscelta_Click(0);
+    if (!aspetta([&] { return f->tavoloSeAperto() && f->tavoloSeAperto()->inGioco() &&
+                              f->tavoloSeAperto()->pesca() == 4; }))
+        return 1;
+    briscola *t = f->tavoloSeAperto();
+
+    bool vinta = false, persa = false, tavolo = false;
+    for (int partita = 0; partita < 12 && !(vinta && persa && tavolo); ++partita) {
+        while (t->inGioco()) {
+            aspetta([&] { return !t->occupato || !t->inGioco(); }, 60000);
+            if (!t->inGioco())
+                break;
+            if (!tavolo && t->pesca() >= 9) {
+                Orologio::setVelocita(1.0);
+                aspetta([&] { return !t->occupato; });
+                salva(f, cartella + QStringLiteral("/table_800x600") + suffisso + QStringLiteral(".png"));
+                f->resize(1920, 1080);
+                QCoreApplication::processEvents();
+                aspetta([] { return false; }, 300);
+                salva(f, cartella + QStringLiteral("/table_1920x1080") + suffisso + QStringLiteral(".png"));
+                f->resize(800, 600);
+                aspetta([] { return false; }, 300);
+                Orologio::setVelocita(50.0);
+                tavolo = true;
+            }
+            giocaUnaCarta(t);
+            aspetta([&] { return t->occupato || !t->inGioco(); }, 2000);
+        }
+        if (!aspetta([&] { return f->punteggioSeAperto() && f->punteggioSeAperto()->lblEsito->isVisible(); }))
+            return 1;
+        frmscore *s = f->punteggioSeAperto();
+        const Sessione *sess = f->sessione();
+        const bool vince = sess->puntiGiocatore > sess->puntiAvversario;
+        aspetta([] { return false; }, 200);
+        if (vince && !vinta) {
+            salva(f, cartella + QStringLiteral("/score_win") + suffisso + QStringLiteral(".png"));
+            vinta = true;
+        } else if (!vince && !persa) {
+            salva(f, cartella + QStringLiteral("/score_loss") + suffisso + QStringLiteral(".png"));
+            persa = true;
+        }
+        s->Command1->click();
+        aspetta([&] { return t->inGioco() && t->pesca() == 4; });
+    }
+    f->apriOpzioni();
+    aspetta([&] { return f->opzioniSeAperte() != nullptr; });
+    aspetta([] { return false; }, 200);
+    salva(f->opzioniSeAperte(), cartella + QStringLiteral("/options") + suffisso + QStringLiteral(".png"));
+    f->opzioniSeAperte()->close();
+    if (QAction *a = t->voce(QStringLiteral("statistiche")))
+        a->trigger();
+    aspetta([] { return false; }, 300);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != f && w->inherits("QDialog"))
+            salva(w, cartella + QStringLiteral("/statistics") + suffisso + QStringLiteral(".png"));
+    return 0;
+}
