@@ -5,12 +5,14 @@
 #include "shell/screens/Lingua.h"
 #include "support/CopioneStatistiche.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace orvento;
 
@@ -19,6 +21,17 @@ namespace {
 // lost, won, drawn, won, won, lost, won, won, lost.
 const QString kDieci = QStringLiteral("c70 c45 s61 l60 m100 c88:2 s30 l75:1 c63 m59 C+ L-");
 const QList<qreal> kMargini{20, -30, 2, 0, 80, 56, -60, 30, 6, -2};
+
+// Every bar lies within the vertical axis, which is even about zero.
+bool barreDentro(const FinestraStatistiche &w)
+{
+    const auto assi = w.grafico->chart()->axes(Qt::Vertical);
+    const auto *asse = assi.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(assi.first());
+    if (!asse || asse->min() != -asse->max())
+        return false;
+    const QList<qreal> v = w.valoriGrafico();
+    return std::all_of(v.begin(), v.end(), [&](qreal m) { return std::abs(m) <= asse->max(); });
+}
 
 // Restores the default question after a test that replaced it.
 struct DomandaProvvisoria {
@@ -85,7 +98,7 @@ private slots:
     }
 
     // Wins rise above the zero line in one series, losses fall below it in
-    // the other; a draw is no bar at all.
+    // the other; a draw is no bar, a dot on the line.
     void grafico()
     {
         Statistiche s = prova::giocate(kDieci);
@@ -98,6 +111,8 @@ private slots:
         }
         QCOMPARE(w.barreVinte(), sopra);
         QCOMPARE(w.barrePerse(), sotto);
+        QCOMPARE(w.puntiPari(), QList<int>{3});
+        QVERIFY(barreDentro(w));
 
         // The last 50 only, and the chart follows new games on aggiorna().
         for (int i = 0; i < 45; ++i)
@@ -106,10 +121,18 @@ private slots:
         QCOMPARE(w.valoriGrafico().size(), 50);
         QCOMPARE(w.valoriGrafico().first(), kMargini[5]);
         QCOMPARE(w.valoriGrafico().last(), 60.0);
+        QVERIFY(w.puntiPari().isEmpty());
+        QVERIFY(barreDentro(w));
         QCOMPARE(w.figura(QStringLiteral("partite")), QStringLiteral("55"));
         w.scegli(TipoAvversario::Modem);
         QCOMPARE(w.tipo->currentText(), QStringLiteral("Modem"));
         QCOMPARE(w.valoriGrafico(), (QList<qreal>{80, -2}));
+        QVERIFY(barreDentro(w));
+        // The widest margins there are.
+        prova::gioca(s, QStringLiteral("m120 m0"));
+        w.aggiorna();
+        QCOMPARE(w.valoriGrafico().mid(2), (QList<qreal>{120, -120}));
+        QVERIFY(barreDentro(w));
     }
 
     void senzaPartite()
@@ -230,6 +253,7 @@ private slots:
         QVERIFY(w.tipo->width() >= w.tipo->sizeHint().width());
         if (italiano)
             QCOMPARE(w.figura(QStringLiteral("mediaPunti")), QStringLiteral("65,1"));
+
         // A look at the window, when asked for.
         const QString cartella = qEnvironmentVariable("BRISCOLA_IMMAGINI");
         if (!cartella.isEmpty())

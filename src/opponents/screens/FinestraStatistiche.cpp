@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -100,22 +101,28 @@ FinestraStatistiche::FinestraStatistiche(Statistiche &statistiche, std::function
     barre->append(m_vinte);
     barre->append(m_perse);
     barre->setBarWidth(0.8);
+    // A draw has no bar: a dot on the zero line says a game is there.
+    m_pari = new QScatterSeries;
+    m_pari->setName(tr("Drawn"));
+    m_pari->setColor(Qt::darkGray);
+    m_pari->setBorderColor(Qt::darkGray);
+    m_pari->setMarkerSize(9);
     m_zero = new QLineSeries;
     m_zero->setPen(QPen(Qt::black, 1.5));
 
     m_chart = new QChart;
     m_chart->addSeries(barre);
     m_chart->addSeries(m_zero);
+    m_chart->addSeries(m_pari);
     m_asseX = new QValueAxis;
     m_asseX->setLabelsVisible(false);
     m_asseX->setGridLineVisible(false);
     m_asseX->setTickCount(2);
-    m_asseX->setTitleText(tr("Oldest to newest"));
     m_asseY = new QValueAxis;
     m_asseY->setLabelFormat(QStringLiteral("%d"));
     m_asseY->setTickType(QValueAxis::TicksDynamic);
     m_asseY->setTickAnchor(0);
-    m_asseY->setTitleText(tr("Your points minus the opponent's"));
+    m_asseY->setTitleText(tr("Point margin"));
     m_chart->addAxis(m_asseX, Qt::AlignBottom);
     m_chart->addAxis(m_asseY, Qt::AlignLeft);
     for (QAbstractSeries *s : m_chart->series()) {
@@ -130,7 +137,7 @@ FinestraStatistiche::FinestraStatistiche(Statistiche &statistiche, std::function
 
     grafico = new QChartView(m_chart, this);
     grafico->setRenderHint(QPainter::Antialiasing);
-    grafico->setMinimumSize(520, 300);
+    grafico->setMinimumSize(520, 340);
 
     avviso = new QLabel(tr("The statistics could not be saved."), this);
     avviso->setStyleSheet(QStringLiteral("color: #c00000"));
@@ -202,8 +209,11 @@ void FinestraStatistiche::aggiorna()
 void FinestraStatistiche::disegna(const QList<int> &margini)
 {
     QList<qreal> vinte, perse;
+    QList<QPointF> pari;
     int piuLontano = 0;
     for (int m : margini) {
+        if (m == 0)
+            pari.append(QPointF(vinte.size(), 0));
         vinte.append(m > 0 ? m : 0);
         perse.append(m < 0 ? m : 0);
         piuLontano = std::max(piuLontano, std::abs(m));
@@ -212,19 +222,25 @@ void FinestraStatistiche::disegna(const QList<int> &margini)
     m_perse->remove(0, m_perse->count());
     m_vinte->append(vinte);
     m_perse->append(perse);
+    m_pari->replace(pari);
 
     // The games fill the width; the zero line runs across all of it.
     const int n = int(margini.size());
     const qreal destra = std::max(n, 1) - 0.5;
     m_asseX->setRange(-0.5, destra);
     m_zero->replace(QList<QPointF>{{-0.5, 0}, {destra, 0}});
-    // Symmetric about zero, so wins and losses read on the same scale.
-    const int passo = piuLontano > 40 ? 20 : 10;
-    const int limite = std::max(passo * 2, int(std::ceil(piuLontano / double(passo))) * passo);
+    // Symmetric about zero, so wins and losses read on the same scale, with
+    // a step of room above the tallest bar up to the 120 a game can give,
+    // and never more than nine ticks, so every tick keeps its number.
+    const int passo = piuLontano <= 30 ? 10 : piuLontano <= 70 ? 20 : 40;
+    const int limite = std::clamp((piuLontano / passo + 1) * passo, 2 * passo, 120);
     m_asseY->setRange(-limite, limite);
     m_asseY->setTickInterval(passo);
 
-    m_chart->setTitle(n ? tr("Point margins of the last %n game(s)", nullptr, n) : tr("No games yet"));
+    // Which end is which, said once above the bars rather than under each.
+    m_chart->setTitle(n > 1 ? tr("Your last %1 games, oldest first").arg(n)
+                      : n   ? tr("Your last game")
+                            : tr("No games yet"));
 }
 
 QList<qreal> FinestraStatistiche::barreVinte() const
@@ -240,6 +256,14 @@ QList<qreal> FinestraStatistiche::barrePerse() const
     QList<qreal> r;
     for (int i = 0; i < m_perse->count(); ++i)
         r.append(m_perse->at(i));
+    return r;
+}
+
+QList<int> FinestraStatistiche::puntiPari() const
+{
+    QList<int> r;
+    for (const QPointF &p : m_pari->points())
+        r.append(int(p.x()));
     return r;
 }
 

@@ -2,7 +2,7 @@
 // The player's statistics: a choice of opponent kind (or all of them), the
 // figures of that choice as labelled rows, and a chart of the point margins
 // of its last games (a bar above the zero line for each win, below it for
-// each loss, oldest on the left). Reset clears every kind after asking, and
+// each loss, a dot on it for each draw, oldest on the left). Reset clears every kind after asking, and
 // saves at once through the caller's save, so the cleared figures are what
 // the next start reads.
 //
@@ -22,6 +22,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineSeries;
+class QScatterSeries;
 class QPushButton;
 class QValueAxis;
 
@@ -59,6 +60,8 @@ public:
     QList<qreal> valoriGrafico() const;
     QList<qreal> barreVinte() const;
     QList<qreal> barrePerse() const;
+    // The places (0 the oldest) of the drawn games' dots on the zero line.
+    QList<int> puntiPari() const;
 
     QComboBox *tipo = nullptr;
     QPushButton *azzera = nullptr;
@@ -78,6 +81,7 @@ private:
     QBarSet *m_vinte = nullptr;
     QBarSet *m_perse = nullptr;
     QLineSeries *m_zero = nullptr;
+    QScatterSeries *m_pari = nullptr;
     QValueAxis *m_asseX = nullptr;
     QValueAxis *m_asseY = nullptr;
 };
