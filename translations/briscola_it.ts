@@ -101,6 +101,148 @@
     </message>
 </context>
 <context>
+    <name>orvento::FinestraStatistiche</name>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="32"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="51"/>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="54"/>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <source>Classic computer</source>
+        <translation>Computer classico</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <source>Strong computer</source>
+        <translation>Computer forte</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <source>Local network</source>
+        <translation>Rete locale</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="58"/>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Avversario:</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="66"/>
+        <source>Games played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="67"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="94"/>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="68"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="106"/>
+        <source>Drawn</source>
+        <translation>Pareggiate</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="69"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="97"/>
+        <source>Lost</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="70"/>
+        <source>Share of games won</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="71"/>
+        <source>Average points per game</source>
+        <translation>Punti medi per partita</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="72"/>
+        <source>Best game (points)</source>
+        <translation>Miglior partita (punti)</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="73"/>
+        <source>Current winning streak</source>
+        <translation>Vittorie di fila in corso</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="74"/>
+        <source>Best winning streak</source>
+        <translation>Più vittorie di fila</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="75"/>
+        <source>Matches played</source>
+        <translation>Incontri giocati</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="76"/>
+        <source>Matches won</source>
+        <translation>Incontri vinti</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="77"/>
+        <source>Hints asked for</source>
+        <translation>Suggerimenti chiesti</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="125"/>
+        <source>Point margin</source>
+        <translation>Scarto di punti</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="142"/>
+        <source>The statistics could not be saved.</source>
+        <translation>Non è stato possibile salvare le statistiche.</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="148"/>
+        <source>&amp;Reset</source>
+        <translation>A&amp;zzera</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="149"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="241"/>
+        <source>Your last %1 games, oldest first</source>
+        <translation>Le tue ultime %1 partite, dalla più vecchia</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="242"/>
+        <source>Your last game</source>
+        <translation>La tua ultima partita</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="243"/>
+        <source>No games yet</source>
+        <translation>Ancora nessuna partita</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="287"/>
+        <source>Clear the statistics of every opponent? This cannot be undone.</source>
+        <translation>Cancellare le statistiche di tutti gli avversari? Non si potrà tornare indietro.</translation>
+    </message>
+</context>
+<context>
     <name>orvento::MDIContainer</name>
     <message>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="147"/>
