@@ -3,6 +3,7 @@
 #include "shell/screens/Lingua.h"
 #include "shell/screens/MDIContainer.h"
 #include "base/Impostazioni.h"
+#include "opponents/Statistiche.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     finestra->setImpostazioni(impostazioni, [fileImpostazioni](const orvento::Impostazioni &i) {
         i.salva(fileImpostazioni);
     });
+    finestra->setFileStatistiche(orvento::Statistiche::percorsoPredefinito());
     if (impostazioni.schermoIntero)
         finestra->showFullScreen();
     else

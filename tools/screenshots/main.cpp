@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
 
@@ -52,7 +53,9 @@ void salva(QWidget *w, const QString &file)
 bool giocaUnaCarta(briscola *t)
 {
     for (int slot = 0; slot < 3; ++slot) {
-        const Carta c = t->stato().mano(Posto::Locale, slot);
+        Carta c = t->stato().mano(Posto::Locale, slot);
+        if (t->suggerita())
+            c = t->suggerita();
         if (c && !t->occupato) {
             QMetaObject::invokeMethod(t->carta(c), [w = t->carta(c)] {
                 QMouseEvent p(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
@@ -81,7 +84,6 @@ int main(int argc, char **argv)
     const bool italiano = argc > 2 && QByteArray(argv[2]) == "--it";
     if (italiano)
         qputenv("LANGUAGE", "it");
-    impostaNomeProgramma();
     installaTraduzioni();
     registraCaratteri();
     QFont base(QStringLiteral("MS Sans Serif"));
@@ -111,7 +113,7 @@ int main(int argc, char **argv)
     briscola *t = f->tavoloSeAperto();
 
     bool vinta = false, persa = false, tavolo = false;
-    for (int partita = 0; partita < 12 && !(vinta && persa && tavolo); ++partita) {
+    for (int partita = 0; partita < 20 && !(vinta && persa && tavolo); ++partita) {
         while (t->inGioco()) {
             aspetta([&] { return !t->occupato || !t->inGioco(); }, 60000);
             if (!t->inGioco())
@@ -128,6 +130,14 @@ int main(int argc, char **argv)
                 aspetta([] { return false; }, 300);
                 Orologio::setVelocita(50.0);
                 tavolo = true;
+            }
+            // The hint's card: the strong computer's choice, so some games are won.
+            t->suggerimento_Click();
+            aspetta([&] { return t->suggerita() != 0 || !t->inGioco(); }, 5000);
+            if (const Carta c = t->suggerita(); c && !vinta && !tavolo) {
+                Orologio::setVelocita(1.0);
+                salva(f, cartella + QStringLiteral("/hint") + suffisso + QStringLiteral(".png"));
+                Orologio::setVelocita(50.0);
             }
             giocaUnaCarta(t);
             aspetta([&] { return t->occupato || !t->inGioco(); }, 2000);

@@ -114,7 +114,7 @@ void frmscore::riscala()
     Command1->setGeometry(Scala::rettangolo(120, 400, 120, 17));
     Command2->setGeometry(Scala::rettangolo(400, 400, 120, 17));
     Command3->setFont(Command1->font());
-    Command3->setGeometry(Scala::rettangolo(260, 440, 120, 17));
+    Command3->setGeometry(Scala::rettangolo((kLarghezza - 120) / 2, 440, 120, 17));
     lblEsito->setFont(Scala::font(sansSerif(14, true)));
     lblIncontro->setFont(Scala::font(sansSerif(11)));
     lblEsito->setGeometry(Scala::rettangolo(20, kAltezzaTitolo + 130, kLarghezza - 40, 30));

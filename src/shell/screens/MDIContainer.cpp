@@ -19,6 +19,8 @@
 #include "shell/screens/Lingua.h"
 #include "shell/screens/frmmain.h"
 #include "shell/screens/Opzioni.h"
+#include "opponents/screens/FinestraStatistiche.h"
+#include <QDateTime>
 #include "media/Audio.h"
 #include "opponents/Livelli.h"
 
@@ -248,6 +250,61 @@ void MDIContainer::applicaImpostazioni(const Impostazioni &impostazioni)
 
 QWidget *MDIContainer::opzioniSeAperte() const { return m_opzioni; }
 
+void MDIContainer::setFileStatistiche(const QString &percorso)
+{
+    m_fileStatistiche = percorso;
+    m_statistiche = percorso.isEmpty() ? Statistiche{} : Statistiche::carica(percorso);
+}
+
+bool MDIContainer::salvaStatistiche()
+{
+    return m_fileStatistiche.isEmpty() || m_statistiche.salva(m_fileStatistiche);
+}
+
+QWidget *MDIContainer::statisticheSeAperte() const { return m_finestraStatistiche; }
+
+void MDIContainer::apriStatistiche()
+{
+    if (m_finestraStatistiche) {
+        static_cast<FinestraStatistiche *>(m_finestraStatistiche.data())->aggiorna();
+        m_finestraStatistiche->raise();
+        m_finestraStatistiche->activateWindow();
+        return;
+    }
+    auto *w = new FinestraStatistiche(m_statistiche, [this] { return salvaStatistiche(); }, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    m_finestraStatistiche = w;
+    w->show();
+}
+
+void MDIContainer::registraPartita()
+{
+    if (!m_sessione)
+        return;
+    Sessione &s = *m_sessione;
+    TipoAvversario tipo = TipoAvversario::Classico;
+    if (s.ruolo != Ruolo::Computer)
+        tipo = s.viaModem ? TipoAvversario::Modem : TipoAvversario::Lan;
+    else if (s.livelloSeduto().value_or(s.livello()) == Livello::Forte)
+        tipo = TipoAvversario::Forte;
+    EsitoPartita e;
+    e.tipo = tipo;
+    e.puntiPropri = s.puntiGiocatore;
+    e.puntiAltrui = s.puntiAvversario;
+    e.suggerimenti = s.suggerimenti;
+    e.quando = QDateTime::currentDateTime();
+    m_statistiche.registraPartita(e);
+    if (s.giocoAIncontro) {
+        const int finitiPrima = s.incontro.incontriFiniti();
+        s.incontro.registra(esitoGioco(s.puntiGiocatore, s.puntiAvversario));
+        if (s.incontro.incontriFiniti() > finitiPrima)
+            m_statistiche.registraIncontro(tipo, s.incontro.vinto());
+    }
+    salvaStatistiche();
+    if (m_finestraStatistiche)
+        static_cast<FinestraStatistiche *>(m_finestraStatistiche.data())->aggiorna();
+}
+
 void MDIContainer::apriOpzioni()
 {
     if (m_opzioni) {
@@ -310,6 +367,7 @@ briscola *MDIContainer::tavolo()
             QTimer::singleShot(0, this, [this] { tornaAllaScelta(); });
         };
         m_briscola->apriOpzioni = [this] { apriOpzioni(); };
+        m_briscola->apriStatistiche = [this] { apriStatistiche(); };
         m_briscola->livelloCambiato = [this] {
             if (m_sessione)
                 m_impostazioni.livello = nomeLivello(m_sessione->livello());
@@ -391,8 +449,7 @@ void MDIContainer::apriTavolo(std::shared_ptr<Sessione> sessione)
 
 void MDIContainer::mostraPunteggio()
 {
-    if (m_sessione && m_sessione->giocoAIncontro)
-        m_sessione->incontro.registra(esitoGioco(m_sessione->puntiGiocatore, m_sessione->puntiAvversario));
+    registraPartita();
     if (m_frmscore)
         m_frmscore->deleteLater();
     m_frmscore = new frmscore(m_palco, m_sessione);

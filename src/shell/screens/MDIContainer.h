@@ -8,6 +8,7 @@
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/frmmain.h"
 #include "base/Impostazioni.h"
+#include "opponents/Statistiche.h"
 
 #include <QCoro/QCoroTask>
 #include <QPixmap>
@@ -68,6 +69,13 @@ public:
     const Impostazioni &impostazioni() const { return m_impostazioni; }
     // The options changed (the Options dialog): applied at once and kept.
     void applicaImpostazioni(const Impostazioni &impostazioni);
+    // Where the player's statistics are kept (main gives the user's file;
+    // without it they live as long as the window). Read at once.
+    void setFileStatistiche(const QString &percorso);
+    const Statistiche &statistiche() const { return m_statistiche; }
+    QWidget *statisticheSeAperte() const;
+    void apriStatistiche();
+
     // The Options dialog, open or not.
     QWidget *opzioniSeAperte() const;
     void apriOpzioni();
@@ -103,6 +111,9 @@ private:
     std::shared_ptr<Sessione> nuovaSessione(int voce, const QString &nome);
     void mostraPunteggio();
     void salvaImpostazioni();
+    bool salvaStatistiche();
+    // A game has ended: it counts in the statistics, and so does a match it ends.
+    void registraPartita();
     QString nomeChiesto(const QString &titolo);
     void mostraErrore(const QString &testo);
 
@@ -117,6 +128,9 @@ private:
     Impostazioni m_impostazioni;
     std::function<void(const Impostazioni &)> m_salva;
     QPointer<QWidget> m_opzioni;
+    QPointer<QWidget> m_finestraStatistiche;
+    Statistiche m_statistiche;
+    QString m_fileStatistiche;
 };
 
 } // namespace orvento
