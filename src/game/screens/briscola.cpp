@@ -1106,7 +1106,12 @@ QCoro::Task<> briscola::pausa(double secondi)
 {
     // The pace scales the game's pauses; with none the table still lets the
     // event loop turn once, so what was just shown gets painted.
+    QPointer<briscola> io(this);
+    const int generazione = m_generazione;
+    const double inizio = Orologio::secondi();
     co_await ritardo(secondi * fattorePause(m_ritmo));
+    if (io && generazione == m_generazione)
+        emit pausaFinita(secondi, Orologio::secondi() - inizio);
 }
 
 QCoro::Task<> briscola::raccolta(bool)

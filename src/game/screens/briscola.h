@@ -150,6 +150,8 @@ public:
     void suggerimento_Click();
     // The hand card the last hint chose (0 when none is shown).
     Carta suggerita() const { return m_suggerita; }
+    // What the local seat was shown when last asked for a card: all a hint sees.
+    const Situazione &situazioneLocale() const { return m_situazione; }
     QWidget *corniceSuggerimento() const { return m_corniceSuggerimento; }
 
     // Controls, by their names, for the screens' tests.
@@ -207,6 +209,9 @@ public:
 
 signals:
     void suggerimentoPronto(); // a hint has been worked out and is shown
+    // One of the game's pauses is over: the design's length of it and the
+    // paced seconds it took at the table's pace.
+    void pausaFinita(double secondiDesign, double secondiPassati);
     void partitaFinita();   // the 20th trick is over, the score screen opened
     // A hand card the runner may take has been clicked (its slot).
     void cartaScelta(int slot);
