@@ -18,7 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -504,6 +506,24 @@ private slots:
         QTRY_VERIFY(finestraRegole());
         QVERIFY(!finestraRegole()->parentWidget());
         QVERIFY(finestraRegole()->isVisible());
+    }
+
+    // The program quits while the opener runs: the opener's end, which may
+    // come as the application is torn down, opens no window.
+    void uscita()
+    {
+        programmaApertura = opener(QStringLiteral("slow, exits 3"));
+        apriRegole(nullptr, QLocale("en_US"));
+        auto *p = QCoreApplication::instance()->findChild<QProcess *>();
+        QVERIFY(p);
+        QSignalSpy fine(p, &QProcess::finished);
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        QVERIFY(!aperturaRegoleInCorso());
+        QVERIFY(fine.wait(5000));
+        QCoreApplication::processEvents();
+        QVERIFY(!finestraRegole());
+        QCOMPARE(finestreAperte(), 0);
+        delete p;
     }
 
     // Without a test's recorder the player gets a message box over the

@@ -70,6 +70,8 @@ void mostraFinestra(QWidget *genitore, const QString &pagina)
     // Anchors scroll and other local pages load in the same window; the web
     // and mail addresses go to the desktop.
     testo->setOpenExternalLinks(true);
+    // The page's own margins belong to elements the window does not lay out.
+    testo->document()->setDocumentMargin(10);
     testo->setSource(QUrl::fromLocalFile(pagina));
 
     auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, f);
@@ -110,21 +112,32 @@ void avviaApertura(QWidget *genitore, const QString &pagina)
     auto fallita = [p, sopra, pagina] {
         apertura = nullptr;
         p->deleteLater();
-        mostraFinestra(sopra, pagina);
+        // A QProcess destroyed with the application kills its program and
+        // reports the end: no window for a program that is going.
+        if (!QCoreApplication::closingDown())
+            mostraFinestra(sopra, pagina);
     };
+    // Our answers to the opener's end live in one object, so that quitting
+    // drops them all: the end of an opener that the application's teardown
+    // kills is no failure to show the page.
+    auto *ascolto = new QObject(p);
     // A program that cannot be started never finishes; one that crashes
     // reports the crash and then finishes, which is where it is handled.
-    QObject::connect(p, &QProcess::errorOccurred, p, [fallita](QProcess::ProcessError e) {
+    QObject::connect(p, &QProcess::errorOccurred, ascolto, [fallita](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
             fallita();
     });
-    QObject::connect(p, &QProcess::finished, p, [p, fallita](int codice, QProcess::ExitStatus stato) {
+    QObject::connect(p, &QProcess::finished, ascolto, [p, fallita](int codice, QProcess::ExitStatus stato) {
         if (stato != QProcess::NormalExit || codice != 0) {
             fallita();
             return;
         }
         apertura = nullptr;
         p->deleteLater();
+    });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, ascolto, [ascolto] {
+        apertura = nullptr;
+        delete ascolto;
     });
     apertura = p;
     p->start(programmaApertura, {pagina});
