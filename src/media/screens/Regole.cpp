@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -65,8 +66,15 @@ void mostraFinestra(QWidget *genitore, const QString &pagina)
     f->setObjectName(QStringLiteral("finestraRegole"));
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowTitle(QCoreApplication::translate("Regole", "Rules"));
+    // The screens' small design typeface is not one to read a page in: the
+    // window takes the desktop's own, and the page at least the size a web
+    // browser gives its text (16 pixels, 12 points).
+    f->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
     auto *testo = new QTextBrowser(f);
+    QFont carattere = f->font();
+    carattere.setPointSizeF(qMax(carattere.pointSizeF(), 12.0));
+    testo->setFont(carattere);
     // Anchors scroll and other local pages load in the same window; the web
     // and mail addresses go to the desktop.
     testo->setOpenExternalLinks(true);
