@@ -93,6 +93,24 @@
     </message>
 </context>
 <context>
+    <name>Regole</name>
+    <message>
+        <location filename="../src/media/screens/Regole.cpp" line="52"/>
+        <source>The rules page %1 cannot be found.</source>
+        <translation>La pagina delle regole %1 non si trova.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/screens/Regole.cpp" line="68"/>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <location filename="../src/media/screens/Regole.cpp" line="88"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>orvento::FinestraRete</name>
     <message>
         <location filename="../src/link/screens/FinestraRete.cpp" line="69"/>

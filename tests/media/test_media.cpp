@@ -6,7 +6,6 @@
 #include "Compositore.h"
 #include "base/Orologio.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -50,14 +49,6 @@ QByteArray byte(const std::vector<std::uint8_t> &v)
 {
     return QByteArray(reinterpret_cast<const char *>(v.data()), qsizetype(v.size()));
 }
-
-class RicevitoreUrl : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> aperti;
-public slots:
-    void apri(const QUrl &url) { aperti << url; }
-};
 
 } // namespace
 
@@ -400,17 +391,31 @@ private slots:
 
     void regole()
     {
-        RicevitoreUrl ricevitore;
-        QDesktopServices::setUrlHandler("file", &ricevitore, "apri");
-        apriRegole();
-        QCOMPARE(ricevitore.aperti.size(), 1);
-        QCOMPARE(ricevitore.aperti.first(), QUrl::fromLocalFile(programma + "/default.htm"));
-        // Without the page nothing happens.
+        // The desktop's opener gets the page of the program folder; without
+        // the page the player is told, and nothing is started.
+        const QString aperta = tmp.filePath("aperta.txt");
+        const QString apri = tmp.filePath("apri.sh");
+        scrivi(apri, "#!/bin/sh\nprintf '%s' \"$1\" > '" + aperta.toUtf8() + "'\n");
+        QFile::setPermissions(apri, QFile::permissions(apri) | QFile::ExeOwner);
+        programmaApertura = apri;
+        QStringList messaggi;
+        avvisoRegole = [&messaggi](QWidget *, const QString &testo) { messaggi << testo; };
+        apriRegole(nullptr);
+        QTRY_VERIFY(!aperturaRegoleInCorso());
+        QFile f(aperta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), programma + "/default.htm");
+        QVERIFY(!finestraRegole());
+        QVERIFY(messaggi.isEmpty());
         impostaCartellaProgramma(tmp.filePath("vuota"));
         QDir().mkpath(tmp.filePath("vuota"));
-        apriRegole();
-        QCOMPARE(ricevitore.aperti.size(), 1);
-        QDesktopServices::unsetUrlHandler("file");
+        apriRegole(nullptr);
+        QVERIFY(!aperturaRegoleInCorso());
+        QCOMPARE(messaggi.size(), 1);
+        QVERIFY(!finestraRegole());
+        impostaCartellaProgramma(programma);
+        programmaApertura = QStringLiteral("xdg-open");
+        avvisoRegole = nullptr;
     }
 
     void midiConCambioDiTempo()

@@ -6,7 +6,7 @@
 //   sigla(), chiudi()                       the main window's title song routines
 //   MMControl                               media-player control
 //   MusicaTavolo                            the game table's songs, card sound, Music menu
-//   apriRegole()                            the rules page          } in briscola_ui: they
+//   apriRegole(finestra)                    the rules page          } in briscola_ui: they
 //   mostraErroreMedia()                     the "close all" error box } need the GUI libraries
 //
 // Wiring, in short:
@@ -16,7 +16,7 @@
 //   table unload:          musica.scarica();
 //   a card put down:       musica.suonaCarta();
 //   Music entry i:         musica.canzoni_Click(i);   check marks follow voceCambiata(int)
-//   Rules entry:           apriRegole();
+//   Rules entry:           apriRegole(finestra);
 
 #include "media/screens/Avvisi.h"
 #include "media/MMControl.h"

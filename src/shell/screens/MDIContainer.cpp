@@ -358,7 +358,7 @@ briscola *MDIContainer::tavolo()
         media.suonaCarta = [musica] { musica->suonaCarta(); };
         media.canzoni_Click = [musica](int i) { musica->canzoni_Click(i); };
         media.voceSpuntata = [musica] { return musica->voceSpuntata(); };
-        media.apriRegole = [] { apriRegole(); };
+        media.apriRegole = [this] { apriRegole(this); };
         m_briscola = new briscola(m_palco, media);
         musica->setParent(m_briscola);
         m_briscola->hide();
