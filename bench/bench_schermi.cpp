@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 using namespace orvento;
@@ -42,13 +43,22 @@ void riga(const char *nome, double valore, const char *unita, double obiettivo)
                 valore / obiettivo, valore < obiettivo ? "ok" : "OVER");
 }
 
+// The first paint of anything in the main window. The frame itself is never
+// painted once the design area (an opaque child) covers it, so the watch is on
+// every widget of the window, application-wide; the wait for it sleeps in an
+// event loop that the paint ends.
 struct PrimoDisegno : QObject {
-    QElapsedTimer *t;
+    QElapsedTimer *t = nullptr;
+    QWidget *finestra = nullptr;
     double ms = -1;
-    bool eventFilter(QObject *, QEvent *e) override
+    QEventLoop attesa;
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && ms < 0)
+        if (e->type() == QEvent::Paint && ms < 0 && o->isWidgetType()
+            && static_cast<QWidget *>(o)->window() == finestra) {
             ms = t->nsecsElapsed() / 1e6;
+            attesa.quit();
+        }
         return false;
     }
 };
@@ -64,21 +74,40 @@ int main(int argc, char *argv[])
     MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Bench"); };
 
     auto *finestra = new MDIContainer;
+    // A wait that nothing ends (a screen that no longer does what the bench
+    // expects) stops the bench with the step it was at, instead of hanging.
+    const char *passo = "the main window's first paint";
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [&passo] {
+        std::fflush(stdout);
+        std::fprintf(stderr, "the bench waited over 60 s for %s: stopped\n", passo);
+        std::_Exit(1);
+    });
+    auto aspetta = [&guardia, &passo](const char *cosa) {
+        passo = cosa;
+        guardia.start(60000);
+    };
+    aspetta(passo);
+
     PrimoDisegno pd;
     pd.t = &lancio;
-    finestra->installEventFilter(&pd);
+    pd.finestra = finestra;
+    app.installEventFilter(&pd);
     finestra->show();
 
     // The start-up pause, at real pace, from the first paint on (before it the
     // program does its one-off start-up work: fonts, the title picture).
-    while (pd.ms < 0)
-        QTest::qWait(1);
+    if (pd.ms < 0)
+        pd.attesa.exec();
+    app.removeEventFilter(&pd);
     const double cpuAvvio = cpuSecondi();
     const double cpu0 = cpuAvvio;
     QElapsedTimer muro;
     muro.start();
     // Sleep in a plain event loop until the choice screen shows: the bench
     // itself must not poll while it measures.
+    aspetta("the choice screen");
     {
         QEventLoop attesa;
         QObject::connect(finestra, &MDIContainer::sceltaMostrata, &attesa, &QEventLoop::quit);
@@ -89,10 +118,12 @@ int main(int argc, char *argv[])
     const double pausaCpu = cpuSecondi() - cpu0;
     riga("launch to first paint", pd.ms, "ms", 500);
     riga("CPU during the start-up pause", 100.0 * pausaCpu / pausaMuro, "% core", 1);
-    std::printf("(CPU before the first paint: %.0f ms)\n", cpuAvvio * 1000);
+    std::printf("(CPU before the first paint: %.0f ms; platform %s)\n", cpuAvvio * 1000,
+                qPrintable(QGuiApplication::platformName()));
 
     // A game against the computer, up to the player's first click, sped up.
     Orologio::setVelocita(500);
+    aspetta("the table's first turn");
     QTest::mouseClick(finestra->sceltaSeAperta()->lblscelta(0), Qt::LeftButton, {}, QPoint(5, 5));
     briscola *t = nullptr;
     while (!(t = finestra->tavoloSeAperto()) || t->occupato || !(t->giocata[2] != 0 || t->turno))
@@ -100,6 +131,7 @@ int main(int argc, char *argv[])
     Orologio::setVelocita(1);
 
     // 10 s waiting for the player's click, at real pace.
+    guardia.stop();
     const double cpu1 = cpuSecondi();
     muro.restart();
     {
@@ -113,6 +145,7 @@ int main(int argc, char *argv[])
 
     // Play the game out, sped up, for the memory peak.
     Orologio::setVelocita(2000);
+    aspetta("the end of the game");
     while (!finestra->punteggioSeAperto()) {
         if (!t->occupato && (t->giocata[2] != 0 || t->turno))
             for (int s = 0; s < 3; ++s)
@@ -122,6 +155,7 @@ int main(int argc, char *argv[])
                 }
         QTest::qWait(2);
     }
+    guardia.stop();
     riga("peak resident memory during a game", double(piccoMB()), "MB", 100);
     std::printf("start-up pause lasted %.2f s (1.5 to 2.5 expected)\n", pausaMuro);
     delete finestra;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Set up (install what is missing, build) and start the game.
+# Set up (install what is missing, build the game alone: no tests, no
+# benchmarks) and start the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+scripts/setup.sh build briscola
 exec build/bin/briscola "$@"

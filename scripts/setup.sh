@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what this project needs on Debian 12 (idempotent: nothing is asked
-# of apt when every package is there already), then configures and builds.
-# Usage: scripts/setup.sh [build-dir]
+# of apt when every package is there already), then configures and builds:
+# everything (program, tests, benchmarks, tools), or only the targets named.
+# Usage: scripts/setup.sh [build-dir [target...]]
+#   scripts/setup.sh build briscola   the game and the files it reads beside it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD="${1:-build}"
+TARGETS=("${@:2}")
 
 PACKAGES=(
   build-essential cmake pkg-config
@@ -33,4 +36,8 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD" -j"$(nproc)"
+if ((${#TARGETS[@]})); then
+  cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]}"
+else
+  cmake --build "$BUILD" -j"$(nproc)"
+fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set up (install what is missing, build) and run the whole test suite headless.
+# Set up (install what is missing, build everything) and run the whole test
+# suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build

@@ -77,6 +77,11 @@ private slots:
             if (tipo == 0x90 && e.dato2 > 0) {
                 ++aperte[canale * 128 + e.dato1];
                 canali.insert(canale);
+                // The tambourine's jingles ring at 11.4 kHz for a third of a
+                // second in the General MIDI soundfont: struck on the beat of
+                // a song, it holds a whistle under it (test_spettro_brani
+                // hears it).
+                QVERIFY2(canale != 9 || e.dato1 != 54, "the tambourine is struck");
             } else if (tipo == 0x80 || tipo == 0x90) {
                 --aperte[canale * 128 + e.dato1];
             }

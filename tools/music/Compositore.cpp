@@ -12,6 +12,7 @@ namespace {
 
 constexpr int PPQ = 480; // ticks per quarter note
 constexpr int BATTERIA = 9; // General MIDI percussion channel (channel 10)
+constexpr int MARACAS = 70; // its key on the percussion channel
 
 // A small deterministic generator (xorshift): the same songs on every build
 // and every standard library.
@@ -373,7 +374,7 @@ Ritmo ritmo(std::initializer_list<std::pair<int, int>> note) { return Ritmo{note
 // ---------------------------------------------------------------- the songs
 
 // Zorvala: the title tune, a tarantella in A minor. Mandolin-like plucked
-// melody, accordion off-beats, bass on the two beats, tambourine and claves.
+// melody, accordion off-beats, bass on the two beats, maracas and claves.
 Brano zorvala()
 {
     Partitura p(189, 6, 8); // dotted quarter = 126
@@ -381,7 +382,7 @@ Brano zorvala()
     p.strumento({0, 25, 110, 70, 40, 10, "Mandolin"});
     p.strumento({1, 21, 88, 52, 50, 30, "Accordion"});
     p.strumento({2, 32, 100, 64, 20, 0, "Bass"});
-    p.strumento({BATTERIA, 0, 90, 64, 30, 0, "Tambourine"});
+    p.strumento({BATTERIA, 0, 90, 64, 30, 0, "Maracas"});
     const Scala la{9, MINORE};
 
     Giro intro{"Am", "E7"};
@@ -440,10 +441,15 @@ Brano zorvala()
                     p.nota(m + 2 * E, E - 30, 1, q, 62 + caso.tra(-4, 4));
                 }
             }
-            // Tambourine on every eighth, accented on the beat; claves on it too.
+            // Maracas on every eighth, accented on the beat; claves on it too.
+            // Not the tambourine: in the General MIDI soundfont its jingles
+            // ring at 11.4 kHz for a third of a second, so struck on every
+            // eighth they held a whistle under the whole song. The maracas
+            // are softer at the same velocity, hence the higher ones (the
+            // same loudness and the same accent as the tambourine had).
             if (!ultima) {
                 for (int k = 0; k < 3; ++k)
-                    p.colpo(m + k * E, 54, k == 0 ? 96 : 60 + caso.tra(-6, 6));
+                    p.colpo(m + k * E, MARACAS, k == 0 ? 126 : 79 + caso.tra(-8, 8));
                 p.colpo(m, meta == 0 ? 36 : 75, meta == 0 ? 92 : 70);
             } else if (meta == 0) {
                 p.colpo(m, 36, 100);

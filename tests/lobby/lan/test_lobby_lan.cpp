@@ -248,6 +248,8 @@ private slots:
         QCOMPARE(c.txtserver->item(0), QStringLiteral("nuovo-pc"));
         QCOMPARE(contenuto(p), listaserver::record(u"  nuovo-pc "));
 
+        QTest::keyClick(c.txtserver->riga(), Qt::Key_X); // typing leaves no entry picked
+        QCOMPARE(c.txtserver->listIndex(), -1);
         QTest::mouseClick(c.cmdDel, Qt::LeftButton); // nothing selected
         QCOMPARE(c.txtserver->count(), 1);
         scegli(c.txtserver, 0);
@@ -255,6 +257,69 @@ private slots:
         QCOMPARE(c.txtserver->count(), 0);
         QCOMPARE(contenuto(p), QByteArray());
         QVERIFY(!c.cmdconnect->isEnabled());
+    }
+
+    // A computer just added is the picked one, ready for Connect; a name
+    // already in the list picks that entry and is not listed twice.
+    void aggiuntoEScelto_data()
+    {
+        QTest::addColumn<QStringList>("prima");
+        QTest::addColumn<int>("sceltoPrima"); // -1: nothing picked before adding
+        QTest::addColumn<QString>("risposta");
+        QTest::addColumn<QStringList>("dopo");
+        QTest::addColumn<int>("scelto");
+
+        const QStringList due{QStringLiteral("pc-a"), QStringLiteral("pc-b")};
+        QTest::newRow("first in an empty list") << QStringList() << -1 << QStringLiteral(" pc-a ")
+                                                << QStringList{QStringLiteral("pc-a")} << 0;
+        QTest::newRow("new after others") << due << -1 << QStringLiteral("pc-c")
+                                          << (due + QStringList{QStringLiteral("pc-c")}) << 2;
+        QTest::newRow("new while another is picked") << due << 0 << QStringLiteral("pc-c")
+                                                     << (due + QStringList{QStringLiteral("pc-c")}) << 2;
+        QTest::newRow("already listed") << due << -1 << QStringLiteral("pc-b") << due << 1;
+        QTest::newRow("already listed, other case and blanks")
+            << due << 0 << QStringLiteral("  PC-B") << due << 1;
+        // The entry is the current one but the edit line was emptied, so
+        // Connect is off: adding it again must turn Connect back on.
+        QTest::newRow("already listed and current") << due << 1 << QStringLiteral("pc-b") << due << 1;
+    }
+    void aggiuntoEScelto()
+    {
+        QFETCH(QStringList, prima);
+        QFETCH(int, sceltoPrima);
+        QFETCH(QString, risposta);
+        QFETCH(QStringList, dopo);
+        QFETCH(int, scelto);
+        auto records = [](const QStringList &nomi) {
+            QList<QByteArray> r;
+            for (const QString &n : nomi)
+                r.append(listaserver::record(n));
+            return r;
+        };
+        const QString p = m_dir.filePath(QStringLiteral("scelto-%1.ini").arg(QTest::currentDataTag()));
+        QVERIFY(listaserver::riscrivi(p, records(prima)));
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
+        c.percorsoLista = p;
+        c.chiediComputer = [risposta](QWidget *) { return risposta; };
+        c.show();
+        if (sceltoPrima >= 0) {
+            scegli(c.txtserver, sceltoPrima);
+            c.txtserver->riga()->clear();
+            QVERIFY(!c.cmdconnect->isEnabled());
+        }
+
+        QTest::mouseClick(c.cmdBrowse, Qt::LeftButton);
+        QStringList mostrati;
+        for (int i = 0; i < c.txtserver->count(); ++i)
+            mostrati.append(c.txtserver->item(i));
+        QCOMPARE(mostrati, dopo);
+        QCOMPARE(c.txtserver->listIndex(), scelto);
+        QCOMPARE(c.txtserver->lista()->currentRow(), scelto);
+        QCOMPARE(c.txtserver->text(), dopo.at(scelto));
+        QVERIFY(c.cmdconnect->isEnabled());
+        QCOMPARE(c.ListaServer().size(), dopo.size());
+        QCOMPARE(listaserver::records(contenuto(p)).size(), dopo.size());
+        QVERIFY(!c.findChild<QMessageBox *>());
     }
 
     // The list keeps at most 40 computers: the 41st is refused with a word

@@ -80,6 +80,21 @@ int ComboSemplice::listIndex() const
     return scelte.isEmpty() ? -1 : m_lista->row(scelte.first());
 }
 
-void ComboSemplice::setListIndex(int indice) { m_lista->setCurrentRow(indice); }
+void ComboSemplice::setListIndex(int indice)
+{
+    const QListWidgetItem *voce = m_lista->item(indice);
+    if (!voce)
+        return;
+    {
+        // The row may already be the current one, with no selection left
+        // after typing: the change signal would not come, so Click is sent
+        // here once for every case.
+        const QSignalBlocker blocco(m_lista);
+        m_lista->setCurrentRow(indice, QItemSelectionModel::ClearAndSelect);
+    }
+    m_lista->scrollToItem(voce);
+    m_riga->setText(voce->text());
+    emit Click();
+}
 
 } // namespace orvento

@@ -24,6 +24,8 @@ public:
     QString item(int indice) const;
     // The selected entry, from 0; -1 when none is.
     int listIndex() const;
+    // Picks an entry as a click on it does: selected, copied into the edit
+    // line, reported by Click (even when it was already the current one).
     void setListIndex(int indice);
 
     QLineEdit *riga() const { return m_riga; }

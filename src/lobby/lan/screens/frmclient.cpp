@@ -124,8 +124,17 @@ void frmclient::cmdBrowse_Click()
     const QString nome = listaserver::nome(r);
     if (nome.isEmpty())
         return;
+    // A computer already in the list is picked rather than listed twice (names
+    // of computers do not tell upper from lower case). Either way the entry
+    // is picked, so Connect is ready at once.
+    for (int i = 0; i < m_lista.size(); ++i)
+        if (listaserver::nome(m_lista.at(i)).compare(nome, Qt::CaseInsensitive) == 0) {
+            txtserver->setListIndex(i);
+            return;
+        }
     m_lista.append(r);
     txtserver->addItem(nome);
+    txtserver->setListIndex(txtserver->count() - 1);
     // The whole list is written, so after a failed write the file catches up
     // with every entry kept since. A failure keeps the entry for this run.
     if (!listaserver::riscrivi(percorsoLista, m_lista))
