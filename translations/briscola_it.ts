@@ -263,50 +263,183 @@
 <context>
     <name>orvento::MDIContainer</name>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="147"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="179"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="181"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="182"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="192"/>
+        <source>Please type a name: the other player and the scores show it.</source>
+        <translation>Scrivi un nome: lo vedono l&apos;altro giocatore e i punteggi.</translation>
+    </message>
+</context>
+<context>
+    <name>orvento::Opzioni</name>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="30"/>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="34"/>
+        <source>Classic (the original pauses)</source>
+        <translation>Classico (le pause originali)</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="35"/>
+        <source>Fast (twice as quick)</source>
+        <translation>Veloce (il doppio più rapido)</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="36"/>
+        <source>No pauses (the cards still move)</source>
+        <translation>Senza pause (le carte si muovono ancora)</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="38"/>
+        <source>&amp;Pace:</source>
+        <translation>&amp;Ritmo:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="41"/>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="42"/>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="44"/>
+        <source>&amp;Computer:</source>
+        <translation>&amp;Computer:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="46"/>
+        <source>&amp;Match play: the first to win two games wins the match</source>
+        <translation>&amp;Incontro: vince chi vince per primo due partite</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="49"/>
+        <source>&amp;Status line under the cards</source>
+        <translation>Riga di &amp;stato sotto le carte</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="52"/>
+        <source>Cards played &amp;panel</source>
+        <translation>&amp;Pannello delle carte uscite</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="65"/>
+        <source>Music volume</source>
+        <translation>Volume della musica</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="66"/>
+        <source>M&amp;ute</source>
+        <translation>M&amp;uto</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="68"/>
+        <source>M&amp;usic volume:</source>
+        <translation>Volume della m&amp;usica:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
+        <source>Card sound volume</source>
+        <translation>Volume del suono delle carte</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
+        <source>Mu&amp;te</source>
+        <translation>Mu&amp;to</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="73"/>
+        <source>Card so&amp;und volume:</source>
+        <translation>Volume del s&amp;uono delle carte:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="81"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="95"/>
+        <source>The new pace holds from the next move.</source>
+        <translation>Il nuovo ritmo vale dalla prossima mossa.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="97"/>
+        <source>The computer plays at the new level from the next deal.</source>
+        <translation>Il computer gioca al nuovo livello dalla prossima distribuzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="98"/>
+        <source>The computer plays at the new level from the first deal.</source>
+        <translation>Il computer gioca al nuovo livello dalla prima distribuzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
+        <source>Match play counts from the next game.</source>
+        <translation>L&apos;incontro si conta dalla prossima partita.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
+        <source>Match play is off.</source>
+        <translation>Incontro disattivato.</translation>
     </message>
 </context>
 <context>
     <name>orvento::PannelloUscite</name>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="57"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="58"/>
         <source>A</source>
         <comment>rank letter: ace</comment>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="59"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="60"/>
         <source>J</source>
         <comment>rank letter: jack (fante)</comment>
         <translation>F</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="61"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="62"/>
         <source>Kn</source>
         <comment>rank letter: knight (cavallo)</comment>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="63"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="64"/>
         <source>K</source>
         <comment>rank letter: king (re)</comment>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="171"/>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="258"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="172"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="259"/>
         <source>Cards played</source>
         <translation>Carte uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="240"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="241"/>
         <source>No card played yet.</source>
         <translation>Nessuna carta ancora uscita.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="241"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="242"/>
         <source>Played: %1.</source>
         <translation>Uscite: %1.</translation>
     </message>
@@ -314,145 +447,257 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="44"/>
+        <location filename="../src/game/screens/briscola.cpp" line="46"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="175"/>
+        <location filename="../src/game/screens/briscola.cpp" line="107"/>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="107"/>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="188"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="195"/>
+        <location filename="../src/game/screens/briscola.cpp" line="208"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="198"/>
+        <location filename="../src/game/screens/briscola.cpp" line="211"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="199"/>
+        <location filename="../src/game/screens/briscola.cpp" line="212"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="208"/>
+        <location filename="../src/game/screens/briscola.cpp" line="221"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="231"/>
-        <location filename="../src/game/screens/briscola.cpp" line="701"/>
+        <location filename="../src/game/screens/briscola.cpp" line="244"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1015"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="232"/>
+        <location filename="../src/game/screens/briscola.cpp" line="245"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="233"/>
+        <location filename="../src/game/screens/briscola.cpp" line="246"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="234"/>
+        <location filename="../src/game/screens/briscola.cpp" line="247"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="253"/>
+        <location filename="../src/game/screens/briscola.cpp" line="276"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="288"/>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="293"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="254"/>
+        <location filename="../src/game/screens/briscola.cpp" line="303"/>
+        <source>&amp;New game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="308"/>
+        <source>&amp;Back to the choice of opponent</source>
+        <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="311"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="258"/>
+        <location filename="../src/game/screens/briscola.cpp" line="315"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="262"/>
+        <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="262"/>
+        <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="272"/>
+        <location filename="../src/game/screens/briscola.cpp" line="332"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="277"/>
+        <location filename="../src/game/screens/briscola.cpp" line="337"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="296"/>
+        <location filename="../src/game/screens/briscola.cpp" line="356"/>
+        <source>&amp;Hint</source>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="359"/>
+        <source>Cards &amp;played</source>
+        <translation>Carte &amp;uscite</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="363"/>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiche...</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="368"/>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="374"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="297"/>
+        <location filename="../src/game/screens/briscola.cpp" line="375"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="505"/>
+        <location filename="../src/game/screens/briscola.cpp" line="608"/>
+        <location filename="../src/game/screens/briscola.cpp" line="816"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="511"/>
+        <location filename="../src/game/screens/briscola.cpp" line="614"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="599"/>
-        <location filename="../src/game/screens/briscola.cpp" line="779"/>
+        <location filename="../src/game/screens/briscola.cpp" line="647"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="570"/>
+        <source>A game is under way. Quit the program?</source>
+        <translation>Una partita è in corso. Uscire dal programma?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="664"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="665"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="691"/>
+        <source>A game is under way. Leave it and deal a new one?</source>
+        <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="704"/>
+        <source>A game is under way. Leave it and go back to the choice of opponent?</source>
+        <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="706"/>
+        <source>%1 will be told that you are no more on line.</source>
+        <translation>%1 saprà che non sei più in linea.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="770"/>
+        <source>Hint: the %1.</source>
+        <translation>Suggerimento: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="818"/>
+        <source>Deck: empty</source>
+        <translation>Mazzo: vuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="821"/>
+        <source>Computer: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="824"/>
+        <source>(%1 from the next deal)</source>
+        <translation>(%1 dalla prossima distribuzione)</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="830"/>
+        <source>Match: %1-%2, new match next</source>
+        <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="832"/>
+        <source>Match: %1-%2 (first to two)</source>
+        <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="904"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1099"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="600"/>
-        <location filename="../src/game/screens/briscola.cpp" line="780"/>
+        <location filename="../src/game/screens/briscola.cpp" line="905"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1100"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="684"/>
+        <location filename="../src/game/screens/briscola.cpp" line="996"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="762"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1080"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="772"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1091"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="776"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1095"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="856"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1187"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -477,7 +722,7 @@
     </message>
     <message>
         <location filename="../src/lobby/lan/screens/frmclient.cpp" line="49"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="188"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="197"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
@@ -492,37 +737,37 @@
         <translation>L&apos;elenco contiene già %1 computer: rimuovine uno prima di aggiungerne un altro.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="132"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="141"/>
         <source>Cannot write the list of computers (%1). The computer stays in the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta nell&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="145"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="154"/>
         <source>Cannot write the list of computers (%1). The computer is gone from the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta fuori dall&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="164"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="173"/>
         <source>The connection was lost.</source>
         <translation>La connessione si è interrotta.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="169"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="178"/>
         <source>The connection to the other player was lost. You can connect again.</source>
         <translation>La connessione con l&apos;altro giocatore si è interrotta. Puoi connetterti di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="198"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="207"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="212"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="221"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="214"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="223"/>
         <source>Wait please ...</source>
         <translation>Attendere prego ...</translation>
     </message>
@@ -580,7 +825,7 @@
     <message>
         <location filename="../src/shell/screens/frmmain.cpp" line="88"/>
         <location filename="../src/shell/screens/frmmain.cpp" line="306"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="311"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="318"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
@@ -684,35 +929,88 @@
 <context>
     <name>orvento::frmscore</name>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="51"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="52"/>
         <source>SCORES</source>
         <translation>PUNTEGGI</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="57"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="58"/>
         <source>NEW GAME</source>
         <translation>NUOVA PARTITA</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="59"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="60"/>
         <source>QUIT</source>
         <translation>ESCI</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="62"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="64"/>
+        <source>OTHER OPPONENT</source>
+        <translation>ALTRO AVVERSARIO</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="65"/>
+        <source>Shortcut: B</source>
+        <translation>Scorciatoia: B</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="71"/>
         <source>Shortcut: N</source>
         <translation>Scorciatoia: N</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="63"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="72"/>
         <source>Shortcut: Q</source>
         <translation>Scorciatoia: Q</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="143"/>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="144"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="163"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="164"/>
         <source>%1&apos;s points</source>
         <translation>Punti di %1</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="169"/>
+        <source>You win, %1 to %2</source>
+        <translation>Hai vinto, %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="172"/>
+        <source>%1 wins, %2 to %3</source>
+        <translation>Vince %1, %2 a %3</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="175"/>
+        <source>Draw, %1 to %2</source>
+        <translation>Pareggio, %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="181"/>
+        <source>Match: %1 %2, %3 %4</source>
+        <translation>Incontro: %1 %2, %3 %4</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/opponents/screens/frmscore.cpp" line="183"/>
+        <source>(%n drawn, played again)</source>
+        <translation>
+            <numerusform>(%n pareggiata, rigiocata)</numerusform>
+            <numerusform>(%n pareggiate, rigiocate)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="186"/>
+        <source>You win the match!</source>
+        <translation>Hai vinto l&apos;incontro!</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="186"/>
+        <source>%1 wins the match.</source>
+        <translation>%1 vince l&apos;incontro.</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="188"/>
+        <source>Matches won: %1 of %2</source>
+        <translation>Incontri vinti: %1 su %2</translation>
     </message>
 </context>
 <context>

@@ -346,9 +346,10 @@ private slots:
         QSignalSpy pronto(t, &briscola::suggerimentoPronto);
         int chiesti = 0, confrontati = 0;
         while (attendiTurno(t)) {
+            const int prima = pronto.count();
             t->voce(QStringLiteral("suggerimento"))->trigger();
             ++chiesti;
-            QVERIFY(pronto.wait(20000));
+            QTRY_VERIFY_WITH_TIMEOUT(pronto.count() > prima, 30000);
             const Carta c = t->suggerita();
             const Situazione vista = t->situazioneLocale();
             QVERIFY(c && std::find(vista.mano.begin(), vista.mano.end(), c) != vista.mano.end());

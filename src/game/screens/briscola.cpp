@@ -733,6 +733,7 @@ void briscola::suggerimento_Click()
         return;
     if (m_suggerita && m_generazioneSuggerimento == m_generazione) {
         mostraSuggerimento(); // the same turn: the same card
+        emit suggerimentoPronto();
         return;
     }
     m_suggerimentoInCorso = true;
