@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolTip>
 
 namespace orvento {
@@ -661,8 +662,8 @@ bool briscola::confermaUscita(const QString &domanda)
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
-    box.setButtonText(QMessageBox::Yes, tr("Yes"));
-    box.setButtonText(QMessageBox::No, tr("No"));
+    box.button(QMessageBox::Yes)->setText(tr("Yes"));
+    box.button(QMessageBox::No)->setText(tr("No"));
     return box.exec() == QMessageBox::Yes;
 }
 
