@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qcoro-qt6-dev
   # Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
   qt6-charts-dev libqt6opengl6-dev
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libfluidsynth-dev fluid-soundfont-gm libsdl2-dev libasound2-dev
   fonts-liberation xvfb xauth xdg-utils
   desktop-file-utils appstream

@@ -14,6 +14,13 @@
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/MDIContainer.h"
 #include "shell/screens/frmmain.h"
+#include "shell/screens/Opzioni.h"
+#include "media/Audio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
 #include "support/SceltaAperta.h"
 
 #include <QAction>
@@ -418,6 +425,52 @@ private slots:
         t->setSessione(computer);
         QVERIFY(t->voce(QStringLiteral("nuova"))->isVisible());
         QVERIFY(t->voce(QStringLiteral("suggerimento"))->isVisible());
+    }
+
+    // The Options dialog (key O): every change holds at once, is kept, and
+    // says when it reaches the game; a second O brings the same dialog back.
+    void opzioni()
+    {
+        apri();
+        briscola *t = controComputer();
+        QVERIFY(t);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_O);
+        auto *o = qobject_cast<Opzioni *>(finestra->opzioniSeAperte());
+        QVERIFY(o);
+        QTest::keyClick(t, Qt::Key_O);
+        QCOMPARE(finestra->opzioniSeAperte(), o);
+        o->ritmo->setCurrentIndex(o->ritmo->findData(int(Ritmo::SenzaPause)));
+        QCOMPARE(t->ritmo(), Ritmo::SenzaPause);
+        QCOMPARE(salvate.last().ritmo, Ritmo::SenzaPause);
+        QVERIFY(o->nota->text().contains(QStringLiteral("next move")));
+        o->livello->setCurrentIndex(o->livello->findData(QStringLiteral("strong")));
+        QCOMPARE(finestra->sessione()->livello(), Livello::Forte);
+        QVERIFY(o->nota->text().contains(QStringLiteral("next deal")));
+        QVERIFY2(t->rigaStato()->text().contains(QStringLiteral("Computer: Classic (Strong from the next deal)")),
+                 qPrintable(t->rigaStato()->text()));
+        o->incontro->setChecked(true);
+        QVERIFY(finestra->sessione()->giocoAIncontro);
+        QVERIFY(t->rigaStato()->text().contains(QStringLiteral("Match: 0-0")));
+        o->rigaStato->setChecked(false);
+        QVERIFY(!t->rigaStato()->isVisible());
+        o->pannelloUscite->setChecked(true);
+        QVERIFY(t->pannelloUscite()->isVisible());
+        QVERIFY(t->voce(QStringLiteral("uscite"))->isChecked());
+        o->volumeCarta->setValue(40);
+        o->mutoMusica->setChecked(true);
+        QCOMPARE(MotoreAudio::istanza().volumi().first, 0.0);
+        QCOMPARE(float(MotoreAudio::istanza().volumi().second), 0.4f);
+        const Impostazioni &k = salvate.last();
+        QVERIFY(k.mutoMusica && k.volumeCarta == 40 && k.incontro && !k.rigaStato && k.pannelloUscite);
+        QCOMPARE(k.livello, QStringLiteral("strong"));
+        o->close();
+        QTRY_VERIFY(!finestra->opzioniSeAperte());
+        // The new level sits at the next deal.
+        t->nuovaPartita_Click();
+        QVERIFY(prova::tavoloDistribuito(finestra));
+        QCOMPARE(finestra->sessione()->livelloSeduto(), std::optional<Livello>(Livello::Forte));
+        MotoreAudio::istanza().setVolumi(1.0, 1.0);
     }
 
     // 1, 2, 3 name the cards on show from the left, with a slot emptied too;

@@ -10,6 +10,7 @@
 #include "game/screens/PannelloUscite.h"
 #include "game/screens/Scala.h"
 #include "shell/screens/Lingua.h"
+#include "shell/screens/Opzioni.h"
 #include "shell/screens/MDIContainer.h"
 
 #include <QImage>
@@ -32,6 +33,11 @@ private slots:
         frmscore punti(nullptr, sessione);
         QCOMPARE(punti.LBLtit->text(), QStringLiteral("PUNTEGGI"));
         QCOMPARE(punti.Command1->text(), QStringLiteral("NUOVA PARTITA"));
+        QCOMPARE(punti.Command3->text(), QStringLiteral("ALTRO AVVERSARIO"));
+        // The name prompt's buttons and the Options dialog speak Italian too.
+        QCOMPARE(QCoreApplication::translate("orvento::MDIContainer", "Cancel"), QStringLiteral("Annulla"));
+        Opzioni opzioni(Impostazioni{}, false);
+        QCOMPARE(opzioni.windowTitle(), QStringLiteral("Opzioni"));
         PannelloUscite uscite(nullptr);
         uscite.setUscite({40, 1});
         QCOMPARE(uscite.accessibleName(), QStringLiteral("Carte uscite"));
