@@ -87,6 +87,25 @@ int ospite(const QStringList &args)
         std::fflush(stdout);
         std::_Exit(3);
     };
+    // With "--indietro" the guest leaves in the middle of the first game by
+    // the Game menu's Back, saying yes to its question: its link ends.
+    if (args.contains(QStringLiteral("--indietro"))) {
+        briscola::conferma = [](QWidget *, const QString &) { return true; };
+        t->tornaAllaScelta = [sessione] {
+            sessione->termina();
+            std::printf("BACK\n");
+            std::fflush(stdout);
+            QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+        };
+        auto *via = new QTimer(&finestra);
+        QObject::connect(via, &QTimer::timeout, t, [t, via] {
+            if (t->pesca() >= 8 && !t->occupato) {
+                via->stop();
+                t->indietro_Click();
+            }
+        });
+        via->start(1);
+    }
     int partite = 0;
     t->mostraPunteggio = [&] {
         std::printf("%s\n", qPrintable(riga(QStringLiteral("GUEST"), *t)));
@@ -190,6 +209,35 @@ class TestPartitaRete : public QObject {
         delete t;
     }
 
+    // The guest leaves a game under way by Back: the host is told at once,
+    // as for a lost link, naming the guest; no score is shown on either side.
+    void ospiteIndietro(const std::shared_ptr<Sessione> &sessione, QProcess &guest)
+    {
+        sessione->setNomeAvversario(QStringLiteral("Bruno"));
+        QWidget finestra;
+        finestra.resize(800, 600);
+        auto *t = new briscola(&finestra);
+        t->setSessione(sessione);
+        QString perso;
+        int punteggi = 0;
+        briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
+        bool terminato = false;
+        Schermi::terminaSubito = [&] { terminato = true; };
+        t->mostraPunteggio = [&] { ++punteggi; };
+        finestra.show();
+        giocaDaSolo(t, &finestra);
+        t->Form_Activate();
+        QTRY_VERIFY_WITH_TIMEOUT(terminato, 60000);
+        Schermi::terminaSubito = nullptr;
+        briscola::avviso = nullptr;
+        QVERIFY(guest.waitForFinished(10000));
+        QCOMPARE(guest.exitCode(), 0);
+        QVERIFY(guest.readAllStandardOutput().contains("BACK"));
+        QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
+        QCOMPARE(punteggi, 0);
+        delete t;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -211,6 +259,32 @@ private slots:
             auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
             return QCoro::waitFor(s->rete()->Ascolta(30)) == Esito::Fatto ? s : nullptr;
         });
+    }
+
+    void perLaReteOspiteIndietro()
+    {
+        QTcpServer sonda;
+        QVERIFY(sonda.listen(QHostAddress::LocalHost, 0));
+        const quint16 porta = sonda.serverPort();
+        sonda.close();
+        QProcess guest;
+        guest.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("BRISCOLA_AUDIO"), QStringLiteral("0"));
+        guest.setProcessEnvironment(env);
+        guest.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--ospite"), QStringLiteral("lan"), QString::number(porta),
+                     QStringLiteral("--indietro")});
+        QVERIFY(guest.waitForStarted());
+        Orologio::setVelocita(1);
+        auto *lan = new TrasportoLan;
+        lan->setPorta(porta);
+        lan->setIndirizzoAscolto(QHostAddress::LocalHost);
+        auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+        QCOMPARE(QCoro::waitFor(s->rete()->Ascolta(30)), Esito::Fatto);
+        Orologio::setVelocita(2000);
+        ospiteIndietro(s, guest);
     }
 
     void perModem()
