@@ -352,8 +352,8 @@
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="68"/>
-        <source>M&amp;usic volume:</source>
-        <translation>Volume della m&amp;usica:</translation>
+        <source>Music &amp;volume:</source>
+        <translation>&amp;Volume della musica:</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
@@ -367,8 +367,8 @@
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="73"/>
-        <source>Card so&amp;und volume:</source>
-        <translation>Volume del s&amp;uono delle carte:</translation>
+        <source>Card sound vo&amp;lume:</source>
+        <translation>Vo&amp;lume del suono delle carte:</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="81"/>
@@ -611,13 +611,13 @@
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="664"/>
-        <source>Yes</source>
-        <translation>Sì</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="665"/>
-        <source>No</source>
-        <translation>No</translation>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="691"/>

@@ -290,24 +290,22 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
 
     // The Game menu, opened as a pop-up by the "Menu" label. The design's
     // entries keep their order; what the program adds goes around them. The
-    // keys work on the table whether the menu is open or not.
+    // menu shows each entry's key; the table takes the keys itself (see
+    // keyPressEvent), so they work whether or not the window manager has made
+    // the window the active one.
     m_menu = new QMenu(tr("&Game"), this);
     auto aggiungi = [this](const QString &nome, QAction *a, const QKeySequence &tasto = {}) {
         m_voci[nome] = a;
-        if (!tasto.isEmpty()) {
+        if (!tasto.isEmpty())
             a->setShortcut(tasto);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
         return a;
     };
     aggiungi(QStringLiteral("nuova"), m_menu->addAction(tr("&New game"), this, &briscola::nuovaPartita_Click),
              QKeySequence(Qt::Key_F2));
-    // Escape: handled by the table itself, which first closes the
-    // information panel when it is open.
+    // Escape first closes the information panel when it is open.
     aggiungi(QStringLiteral("indietro"),
-             m_menu->addAction(tr("&Back to the choice of opponent"), this, &briscola::indietro_Click))
-        ->setShortcut(QKeySequence(Qt::Key_Escape));
+             m_menu->addAction(tr("&Back to the choice of opponent"), this, &briscola::indietro_Click),
+             QKeySequence(Qt::Key_Escape));
     m_menu->addSeparator();
     m_menu->addAction(tr("&Rules"), this, &briscola::istruzioni_Click);
     m_menu->addSeparator();
@@ -525,9 +523,14 @@ void briscola::keyPressEvent(QKeyEvent *e)
         m_text4->hide();
         return;
     }
-    if (tasto == Qt::Key_Escape) {
-        indietro_Click();
-        return;
+    // The Game menu's own entries, by the keys the menu shows.
+    const QKeySequence premuto(e->keyCombination());
+    for (const auto &[nome, azione] : m_voci) {
+        if (azione->shortcut() == premuto) {
+            if (azione->isVisible() && azione->isEnabled())
+                azione->trigger();
+            return;
+        }
     }
     if (tasto >= Qt::Key_1 && tasto <= Qt::Key_3) {
         // 1, 2, 3 name the cards the player sees, from the left: with a slot
@@ -662,8 +665,8 @@ bool briscola::confermaUscita(const QString &domanda)
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(tr("Yes"));
-    box.button(QMessageBox::No)->setText(tr("No"));
+    box.button(QMessageBox::Yes)->setText(tr("&Yes"));
+    box.button(QMessageBox::No)->setText(tr("&No"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -65,12 +65,12 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     volumeMusica->setAccessibleName(tr("Music volume"));
     mutoMusica = new QCheckBox(tr("M&ute"), this);
     mutoMusica->setChecked(m_imp.mutoMusica);
-    modulo->addRow(tr("M&usic volume:"), riga(volumeMusica, mutoMusica));
+    modulo->addRow(tr("Music &volume:"), riga(volumeMusica, mutoMusica));
     volumeCarta = cursore(this, m_imp.volumeCarta);
     volumeCarta->setAccessibleName(tr("Card sound volume"));
     mutoCarta = new QCheckBox(tr("Mu&te"), this);
     mutoCarta->setChecked(m_imp.mutoCarta);
-    modulo->addRow(tr("Card so&und volume:"), riga(volumeCarta, mutoCarta));
+    modulo->addRow(tr("Card sound vo&lume:"), riga(volumeCarta, mutoCarta));
 
     nota = new QLabel(this);
     nota->setWordWrap(true);
