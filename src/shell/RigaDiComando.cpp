@@ -1,5 +1,8 @@
 #include "RigaDiComando.h"
 
+#include "base/Impostazioni.h"
+#include "opponents/Statistiche.h"
+
 #include "Versione.h"
 #include "lobby/lan/ListaServer.h"
 #include "lobby/modem/Rubrica.h"
@@ -37,6 +40,10 @@ int stampaPercorsi(QTextStream &out)
         out << QFileInfo(accanto).fileName() << ": "
             << (QFileInfo::exists(letto) ? letto : posto.scrittura()) << '\n';
     }
+    // The player's own files; "(none)" when the system gives them no place.
+    const auto oNessuno = [](const QString &p) { return p.isEmpty() ? QStringLiteral("(none)") : p; };
+    out << "settings: " << oNessuno(Impostazioni::percorso()) << '\n';
+    out << "statistics: " << oNessuno(Statistiche::percorsoPredefinito()) << '\n';
     return 0;
 }
 
@@ -97,7 +104,7 @@ int eseguiRigaDiComando(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption percorsi(QStringLiteral("paths"),
-                                      QStringLiteral("Print where the data files and the record files are."));
+                                      QStringLiteral("Print where the data files, the record files, the settings and the statistics are."));
     const QCommandLineOption computer(QStringLiteral("add-computer"),
                                       QStringLiteral("Add a computer to the list of computers to join."),
                                       QStringLiteral("name"));

@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     briscola *t = f->tavoloSeAperto();
 
     bool vinta = false, persa = false, tavolo = false;
-    for (int partita = 0; partita < 20 && !(vinta && persa && tavolo); ++partita) {
+    for (int partita = 0; partita < 20 && !(vinta && persa && tavolo && partita >= 10); ++partita) {
         while (t->inGioco()) {
             aspetta([&] { return !t->occupato || !t->inGioco(); }, 60000);
             if (!t->inGioco())
