@@ -126,6 +126,19 @@ int ospite(const QStringList &args)
 class TestPartitaRete : public QObject {
     Q_OBJECT
 
+    // The guest, a second copy of this program, offscreen and silent.
+    static void avviaOspite(QProcess &guest, const QStringList &args)
+    {
+        guest.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (qEnvironmentVariableIsSet("BRISCOLA_DEBUG_GUEST"))
+            guest.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("BRISCOLA_AUDIO"), QStringLiteral("0"));
+        guest.setProcessEnvironment(env);
+        guest.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--ospite")} + args);
+    }
+
     // Plays as host against a guest process; returns the guest's output.
     void partite(const QString &tipo, const QStringList &argsOspite,
                  const std::function<std::shared_ptr<Sessione>()> &connetti,
@@ -136,16 +149,7 @@ class TestPartitaRete : public QObject {
         // up when the port's DTR drops; a socket closes by itself).
         if (ospiteUscito)
             connect(&guest, &QProcess::finished, this, [&] { ospiteUscito(); });
-        guest.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (qEnvironmentVariableIsSet("BRISCOLA_DEBUG_GUEST"))
-            guest.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args = {QStringLiteral("--ospite"), tipo};
-        args << argsOspite;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("BRISCOLA_AUDIO"), QStringLiteral("0"));
-        guest.setProcessEnvironment(env);
-        guest.start(QCoreApplication::applicationFilePath(), args);
+        avviaOspite(guest, QStringList{tipo} + argsOspite);
         QVERIFY(guest.waitForStarted());
 
         Orologio::setVelocita(1);
@@ -268,14 +272,7 @@ private slots:
         const quint16 porta = sonda.serverPort();
         sonda.close();
         QProcess guest;
-        guest.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("BRISCOLA_AUDIO"), QStringLiteral("0"));
-        guest.setProcessEnvironment(env);
-        guest.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--ospite"), QStringLiteral("lan"), QString::number(porta),
-                     QStringLiteral("--indietro")});
+        avviaOspite(guest, {QStringLiteral("lan"), QString::number(porta), QStringLiteral("--indietro")});
         QVERIFY(guest.waitForStarted());
         Orologio::setVelocita(1);
         auto *lan = new TrasportoLan;

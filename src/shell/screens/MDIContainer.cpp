@@ -190,13 +190,10 @@ QString MDIContainer::nomeChiesto(const QString &titolo)
                 break;
             }
             const QString testo = tr("Please type a name: the other player and the scores show it.");
-            if (avviso) {
+            if (avviso)
                 avviso(this, testo);
-            } else {
-                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvala"), testo, QMessageBox::Ok, this);
-                box.setTextFormat(Qt::PlainText);
-                box.exec();
-            }
+            else
+                mostraErrore(testo);
         }
     }
     if (!nome.isEmpty() && nome != m_impostazioni.nome) {
@@ -324,13 +321,7 @@ void MDIContainer::tornaAllaScelta()
 {
     // Everything the last choice opened goes: its lobby, its link, the score
     // screen; the table stays loaded (its music plays on) but out of sight.
-    for (QPointer<QWidget> *lobby : {&m_frmserver, &m_frmclient, &m_frmmodser, &m_frmmodcli})
-        if (*lobby)
-            delete lobby->data();
-    FinestraRete::scarica();
-    if (m_sessione)
-        m_sessione->termina();
-    FinestraRete::setRete(nullptr);
+    chiudiSessione();
     if (m_frmscore)
         m_frmscore->deleteLater();
     if (m_briscola)
@@ -386,10 +377,10 @@ briscola *MDIContainer::tavolo()
     return m_briscola;
 }
 
-std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &nome)
+void MDIContainer::chiudiSessione()
 {
-    // Nothing of an earlier choice survives: its lobby screens close and its
-    // link (a listening socket, a serial port, a connection) stops now.
+    // Its lobby screens close and its link (a listening socket, a serial
+    // port, a connection) stops now.
     for (QPointer<QWidget> *lobby : {&m_frmserver, &m_frmclient, &m_frmmodser, &m_frmmodcli})
         if (*lobby)
             delete lobby->data();
@@ -399,6 +390,12 @@ std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &n
     if (m_sessione)
         m_sessione->termina();
     FinestraRete::setRete(nullptr);
+}
+
+std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &nome)
+{
+    // Nothing of an earlier choice survives.
+    chiudiSessione();
 
     Ruolo ruolo = Ruolo::Computer;
     int tipo = 0;

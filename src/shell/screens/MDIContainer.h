@@ -109,6 +109,8 @@ private:
     // Ends the current session and everything its lobby opened, then starts
     // a new one.
     std::shared_ptr<Sessione> nuovaSessione(int voce, const QString &nome);
+    // Ends the current session and closes whatever its lobby opened.
+    void chiudiSessione();
     void mostraPunteggio();
     void salvaImpostazioni();
     bool salvaStatistiche();
