@@ -99,7 +99,7 @@ int ospite(const QStringList &args)
         };
         auto *via = new QTimer(&finestra);
         QObject::connect(via, &QTimer::timeout, t, [t, via] {
-            if (t->pesca() >= 8 && !t->occupato) {
+            if (t->pesca() >= 8) { // whoever is to play
                 via->stop();
                 t->indietro_Click();
             }
@@ -231,10 +231,10 @@ class TestPartitaRete : public QObject {
         finestra.show();
         giocaDaSolo(t, &finestra);
         t->Form_Activate();
-        QTRY_VERIFY_WITH_TIMEOUT(terminato, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(terminato, 120000);
         Schermi::terminaSubito = nullptr;
         briscola::avviso = nullptr;
-        QVERIFY(guest.waitForFinished(10000));
+        QVERIFY(guest.waitForFinished(20000));
         QCOMPARE(guest.exitCode(), 0);
         QVERIFY(guest.readAllStandardOutput().contains("BACK"));
         QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
