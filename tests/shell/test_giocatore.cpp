@@ -213,6 +213,10 @@ private slots:
         QVERIFY(t->testoStato().startsWith(QStringLiteral("Ada %1  \u00b7  Computer %2")
                                                .arg(sess->puntiGiocatore)
                                                .arg(sess->puntiAvversario)));
+        // A very long name is cut, so the line keeps its other figures in view.
+        finestra->sessione()->NomeClient = QString(300, QLatin1Char('x'));
+        QVERIFY(t->testoStato().startsWith(QString(19, QLatin1Char('x')) + QChar(0x2026) + QStringLiteral(" ")));
+        QVERIFY(t->testoStato().size() < 120);
     }
 
     // Each pace's pauses on the pacing clock: the design's own lengths, half

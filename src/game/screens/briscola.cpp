@@ -810,10 +810,14 @@ QString briscola::testoStato() const
 {
     if (!m_sessione)
         return {};
+    // Names may be of any length: a long one is cut so the line still fits.
+    const auto corto = [](const QString &nome) {
+        return nome.size() > 20 ? nome.left(19) + QChar(0x2026) : nome;
+    };
     const QString punti = QStringLiteral("%1 %2  \u00b7  %3 %4")
-                              .arg(m_sessione->nomeLocale())
+                              .arg(corto(m_sessione->nomeLocale()))
                               .arg(m_sessione->puntiGiocatore)
-                              .arg(m_sessione->nomeAvversario())
+                              .arg(corto(m_sessione->nomeAvversario()))
                               .arg(m_sessione->puntiAvversario);
     QStringList parti{punti};
     const int p = pesca();
