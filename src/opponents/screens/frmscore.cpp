@@ -164,12 +164,17 @@ void frmscore::risultato()
     m_dat4->setAccessibleName(tr("%1's points").arg(m_nomi[1]));
 
     const int mio = m_sessione->puntiGiocatore, suo = m_sessione->puntiAvversario;
+    // The lines below the columns keep to one line whatever the names.
+    const auto corto = [](const QString &nome) {
+        return nome.size() > 24 ? nome.left(23) + QChar(0x2026) : nome;
+    };
+    const QString io = corto(m_nomi[0]), lui = corto(m_nomi[1]);
     switch (esitoGioco(mio, suo)) {
     case EsitoGioco::Vinta:
         lblEsito->setText(tr("You win, %1 to %2").arg(mio).arg(suo));
         break;
     case EsitoGioco::Persa:
-        lblEsito->setText(tr("%1 wins, %2 to %3").arg(m_nomi[1]).arg(suo).arg(mio));
+        lblEsito->setText(tr("%1 wins, %2 to %3").arg(lui).arg(suo).arg(mio));
         break;
     case EsitoGioco::Pareggiata:
         lblEsito->setText(tr("Draw, %1 to %2").arg(mio).arg(suo));
@@ -178,12 +183,12 @@ void frmscore::risultato()
     lblEsito->show();
     if (m_sessione->giocoAIncontro) {
         const Incontro &m = m_sessione->incontro;
-        QString testo = tr("Match: %1 %2, %3 %4").arg(m_nomi[0]).arg(m.vinte()).arg(m_nomi[1]).arg(m.perse());
+        QString testo = tr("Match: %1 %2, %3 %4").arg(io).arg(m.vinte()).arg(lui).arg(m.perse());
         if (m.pareggiate() > 0)
             testo += QLatin1Char(' ') + tr("(%n drawn, played again)", nullptr, m.pareggiate());
         if (m.finito())
             testo += QLatin1Char('\n') +
-                     (m.vinto() ? tr("You win the match!") : tr("%1 wins the match.").arg(m_nomi[1])) +
+                     (m.vinto() ? tr("You win the match!") : tr("%1 wins the match.").arg(lui)) +
                      QLatin1Char(' ') +
                      tr("Matches won: %1 of %2").arg(m.incontriVinti()).arg(m.incontriFiniti());
         lblIncontro->setText(testo);
