@@ -340,6 +340,35 @@ private slots:
         QCOMPARE(prova::impronta(allaRadice), radicePrima);
     }
 
+    // A folder anyone may write to but that belongs to someone else (a
+    // shared folder) is not where one user's list goes: it goes to the
+    // user's own data folder. Its owner keeps the list beside the program.
+    void cartellaDiAltri()
+    {
+        if (!prova::comeRoot())
+            QSKIP("needs a folder owned by another user: runs as root only");
+        QTemporaryDir base;
+        QVERIFY(prova::consegna(base.path(), 0755));
+        const QString comune = base.filePath(QStringLiteral("comune"));
+        const QString dati = base.filePath(QStringLiteral("dati"));
+        QVERIFY(QDir().mkpath(comune) && QDir().mkpath(dati));
+        QVERIFY(::chmod(QFile::encodeName(comune).constData(), 0777) == 0);
+        QVERIFY(prova::consegna(dati, 0755));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dati));
+        auto rimetti = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        const QString p = QDir(comune).filePath(QStringLiteral("server.ini"));
+        QVERIFY(PostoRecord(p).accantoScrivibile());
+        QVERIFY(prova::comeUtenteComune([&] {
+            CONTROLLA(!PostoRecord(p).accantoScrivibile());
+            const QString dove = ls::percorsoScrittura(p);
+            CONTROLLA(dove.startsWith(dati + u'/'));
+            CONTROLLA(ls::aggiungi(p, ls::record(u"uno")) == std::optional<int>(1));
+            CONTROLLA(contenuto(dove) == ls::record(u"uno"));
+            return true;
+        }));
+        QVERIFY(!QFileInfo::exists(p));
+    }
+
     // An installed copy (<prefix>/bin with its songs in <prefix>/share/briscola)
     // writes to the user's folder even where it could write beside itself, as
     // root can; a copy with its songs beside it (a build or portable folder)
