@@ -1,7 +1,9 @@
 // Measures what a player feels and the machine pays for: the CPU the program
 // uses while it waits (the start-up pause, then 10 s for the player's click),
 // the time from launch to the main window's first paint, and the peak memory
-// during a game. Each figure is printed with its goal and the ratio to it.
+// during a game, and the memory a huge window costs against the memory at the
+// design size, measured in the same run. Each figure is printed with its goal
+// and the ratio to it.
 //
 // Runs the real screens (offscreen or under Xvfb) with the real pacing for
 // the waits, and a sped-up clock for the game played to measure memory.
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -36,6 +39,31 @@ long piccoMB()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM"); -1 when unknown.
+double statoMB(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefisso = QByteArray(campo) + ':';
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(prefisso))
+            return r.mid(prefisso.size()).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+    return -1;
+}
+// Starts the peak resident size (VmHWM) again from the current one.
+bool azzeraPicco()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+// Lets the window lay out and paint at its new size.
+void lasciaDisegnare()
+{
+    QEventLoop attesa;
+    QTimer::singleShot(500, &attesa, &QEventLoop::quit);
+    attesa.exec();
 }
 void riga(const char *nome, double valore, const char *unita, double obiettivo)
 {
@@ -158,6 +186,30 @@ int main(int argc, char *argv[])
     guardia.stop();
     riga("peak resident memory during a game", double(piccoMB()), "MB", 100);
     std::printf("start-up pause lasted %.2f s (1.5 to 2.5 expected)\n", pausaMuro);
+
+    // The biggest window the desktop lets a program ask for, then back to
+    // the design size: the pictures drawn at the scale must not follow the
+    // window beyond the largest scale, and must go when it shrinks.
+    finestra->showNormal();
+    finestra->resize(800, 600);
+    lasciaDisegnare();
+    const double base = statoMB("VmRSS");
+    if (azzeraPicco()) {
+        finestra->resize(32767, 32767);
+        lasciaDisegnare();
+        const QSize enorme = finestra->size();
+        const double picco = statoMB("VmHWM");
+        finestra->resize(800, 600);
+        lasciaDisegnare();
+        const double dopo = statoMB("VmRSS");
+        const QByteArray nome = QStringLiteral("peak memory, 32767x32767 asked, %1x%2").arg(enorme.width()).arg(enorme.height()).toLatin1();
+        riga(nome.constData(), picco, "MB", 300);
+        riga("memory back at 800x600", dopo, "MB", 100);
+        std::printf("(at 800x600 before: %.0f MB; peak %.2fx and after %.2fx that)\n", base,
+                    picco / base, dopo / base);
+    } else {
+        std::printf("(no /proc/self/clear_refs: huge-window memory not measured)\n");
+    }
     delete finestra;
     return 0;
 }

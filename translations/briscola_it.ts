@@ -93,6 +93,24 @@
     </message>
 </context>
 <context>
+    <name>PostoRecord</name>
+    <message>
+        <location filename="../src/lobby/PostoRecord.cpp" line="123"/>
+        <source>%1 is not a plain file, so it was neither read nor changed. The list starts empty.</source>
+        <translation>%1 non è un file normale, quindi non è stato né letto né modificato. L&apos;elenco parte vuoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/PostoRecord.cpp" line="126"/>
+        <source>%1 cannot be read. The list starts empty.</source>
+        <translation>Impossibile leggere %1. L&apos;elenco parte vuoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/PostoRecord.cpp" line="136"/>
+        <source>There is no folder of yours to keep the list in (HOME is not set to one): its changes are kept only until the game is closed.</source>
+        <translation>Non c&apos;è una cartella tua in cui conservare l&apos;elenco (HOME non ne indica una): le modifiche restano solo fino alla chiusura del gioco.</translation>
+    </message>
+</context>
+<context>
     <name>Regole</name>
     <message>
         <location filename="../src/media/screens/Regole.cpp" line="52"/>
@@ -447,78 +465,78 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="46"/>
+        <location filename="../src/game/screens/briscola.cpp" line="47"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="107"/>
+        <location filename="../src/game/screens/briscola.cpp" line="108"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="107"/>
+        <location filename="../src/game/screens/briscola.cpp" line="108"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="188"/>
+        <location filename="../src/game/screens/briscola.cpp" line="189"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="208"/>
+        <location filename="../src/game/screens/briscola.cpp" line="209"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="211"/>
+        <location filename="../src/game/screens/briscola.cpp" line="212"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="212"/>
+        <location filename="../src/game/screens/briscola.cpp" line="213"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="221"/>
+        <location filename="../src/game/screens/briscola.cpp" line="222"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="244"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1015"/>
+        <location filename="../src/game/screens/briscola.cpp" line="245"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1020"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="245"/>
+        <location filename="../src/game/screens/briscola.cpp" line="246"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="246"/>
+        <location filename="../src/game/screens/briscola.cpp" line="247"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="247"/>
+        <location filename="../src/game/screens/briscola.cpp" line="248"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="276"/>
+        <location filename="../src/game/screens/briscola.cpp" line="277"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="288"/>
+        <location filename="../src/game/screens/briscola.cpp" line="289"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="293"/>
+        <location filename="../src/game/screens/briscola.cpp" line="296"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -528,176 +546,176 @@
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="308"/>
+        <location filename="../src/game/screens/briscola.cpp" line="307"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="311"/>
+        <location filename="../src/game/screens/briscola.cpp" line="310"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="315"/>
+        <location filename="../src/game/screens/briscola.cpp" line="314"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="319"/>
+        <location filename="../src/game/screens/briscola.cpp" line="318"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="319"/>
+        <location filename="../src/game/screens/briscola.cpp" line="318"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="332"/>
+        <location filename="../src/game/screens/briscola.cpp" line="331"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="337"/>
+        <location filename="../src/game/screens/briscola.cpp" line="336"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="356"/>
+        <location filename="../src/game/screens/briscola.cpp" line="355"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="359"/>
+        <location filename="../src/game/screens/briscola.cpp" line="358"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="363"/>
+        <location filename="../src/game/screens/briscola.cpp" line="362"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="368"/>
+        <location filename="../src/game/screens/briscola.cpp" line="367"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="374"/>
+        <location filename="../src/game/screens/briscola.cpp" line="373"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="375"/>
+        <location filename="../src/game/screens/briscola.cpp" line="374"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="608"/>
-        <location filename="../src/game/screens/briscola.cpp" line="816"/>
+        <location filename="../src/game/screens/briscola.cpp" line="612"/>
+        <location filename="../src/game/screens/briscola.cpp" line="821"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="614"/>
+        <location filename="../src/game/screens/briscola.cpp" line="618"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="647"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="570"/>
+        <location filename="../src/game/screens/briscola.cpp" line="651"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="576"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="664"/>
+        <location filename="../src/game/screens/briscola.cpp" line="668"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="665"/>
+        <location filename="../src/game/screens/briscola.cpp" line="669"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="691"/>
+        <location filename="../src/game/screens/briscola.cpp" line="695"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="704"/>
+        <location filename="../src/game/screens/briscola.cpp" line="708"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="706"/>
+        <location filename="../src/game/screens/briscola.cpp" line="710"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="770"/>
+        <location filename="../src/game/screens/briscola.cpp" line="775"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="818"/>
+        <location filename="../src/game/screens/briscola.cpp" line="823"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="821"/>
+        <location filename="../src/game/screens/briscola.cpp" line="826"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="824"/>
+        <location filename="../src/game/screens/briscola.cpp" line="829"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="830"/>
+        <location filename="../src/game/screens/briscola.cpp" line="835"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="832"/>
+        <location filename="../src/game/screens/briscola.cpp" line="837"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="904"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1099"/>
+        <location filename="../src/game/screens/briscola.cpp" line="909"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1104"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="905"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1100"/>
+        <location filename="../src/game/screens/briscola.cpp" line="910"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1105"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="996"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1001"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1080"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1085"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1091"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1096"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1095"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1100"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1187"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1192"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -705,69 +723,69 @@
 <context>
     <name>orvento::frmclient</name>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="22"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="41"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="23"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="42"/>
         <source>Add computer</source>
         <translation>Aggiungi computer</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="23"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="24"/>
         <source>Name or address of the computer that starts the game:</source>
         <translation>Nome o indirizzo del computer che inizia la partita:</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="45"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="46"/>
         <source>Remove computer</source>
         <translation>Rimuovi computer</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="49"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="197"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="50"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="217"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="54"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="55"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="113"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="120"/>
         <source>The list already holds %1 computers: remove one before adding another.</source>
         <translation>L&apos;elenco contiene già %1 computer: rimuovine uno prima di aggiungerne un altro.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="141"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="148"/>
         <source>Cannot write the list of computers (%1). The computer stays in the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta nell&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="154"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="161"/>
         <source>Cannot write the list of computers (%1). The computer is gone from the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta fuori dall&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="173"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="193"/>
         <source>The connection was lost.</source>
         <translation>La connessione si è interrotta.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="178"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="198"/>
         <source>The connection to the other player was lost. You can connect again.</source>
         <translation>La connessione con l&apos;altro giocatore si è interrotta. Puoi connetterti di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="207"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="227"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="221"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="241"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="223"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="243"/>
         <source>Wait please ...</source>
         <translation>Attendere prego ...</translation>
     </message>
@@ -877,28 +895,28 @@
 <context>
     <name>orvento::frmmodcli</name>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="71"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="72"/>
         <source>Call</source>
         <translation>Chiama</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="79"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="80"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="130"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="134"/>
         <source>The phone book is full.</source>
         <translation>La rubrica è piena.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="134"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="144"/>
         <source>The phone book cannot be written (%1). The number stays in it until the game is closed.</source>
         <translation>Impossibile scrivere la rubrica (%1). Il numero vi resta fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="195"/>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="201"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="206"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="212"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>

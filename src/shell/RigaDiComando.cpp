@@ -38,7 +38,7 @@ int stampaPercorsi(QTextStream &out)
         const PostoRecord posto(accanto);
         const QString letto = posto.lettura();
         out << QFileInfo(accanto).fileName() << ": "
-            << (QFileInfo::exists(letto) ? letto : posto.scrittura()) << '\n';
+            << (QFileInfo::exists(letto) ? letto : oVuoto(posto.scrittura())) << '\n';
     }
     // The player's own files; "(none)" when the system gives them no place.
     const auto oNessuno = [](const QString &p) { return p.isEmpty() ? QStringLiteral("(none)") : p; };
@@ -63,8 +63,12 @@ int aggiungiComputer(const QString &scelto, QTextStream &out, QTextStream &err)
         return 1;
     }
     if (!listaserver::aggiungi(percorso, r)) {
-        err << "Cannot write the list of computers (" << listaserver::percorsoScrittura(percorso)
-            << ").\n";
+        const QString dove = listaserver::percorsoScrittura(percorso);
+        if (dove.isEmpty())
+            err << "Cannot write the list of computers: there is no folder of yours to keep it in "
+                   "(HOME is not set to one).\n";
+        else
+            err << "Cannot write the list of computers (" << dove << ").\n";
         return 1;
     }
     out << "Added " << nome << " to " << listaserver::percorsoScrittura(percorso) << '\n';

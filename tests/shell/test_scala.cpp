@@ -115,6 +115,48 @@ private slots:
         QCOMPARE(t->carta(c)->pos(), QPoint(263, 378));
         QCOMPARE(t->carta(c)->pixmap().size(), QSize(68, 110));
     }
+    // A window far past any screen: it is brought back within the desktop,
+    // the scale stops at its largest with the design area at that size,
+    // centred; the pictures kept for the scale are bounded and each drawn
+    // once, and they are all let go when the size changes.
+    void finestraEnorme()
+    {
+        briscola *t = tavolo();
+        QVERIFY(t);
+        const Carta c = t->stato().mano(Posto::Locale, 0);
+        const QSize massima = Scala::finestraMassima();
+        QVERIFY(massima.width() >= 3200 && massima.height() >= 2400);
+        finestra->resize(6400, 6000);
+        QCOMPARE(finestra->size(), QSize(6400, 6000).boundedTo(massima));
+        QCOMPARE(finestra->maximumSize(), massima);
+        QCOMPARE(Scala::fattore(), Scala::kFattoreMassimo);
+        QCOMPARE(finestra->palco()->geometry(),
+                 QRect((finestra->width() - 3200) / 2, (finestra->height() - 2400) / 2, 3200, 2400));
+        QCOMPARE(t->carta(c)->size(), QSize(272, 440));
+        QVERIFY(Scala::immaginiInCache() > 0);
+        QVERIFY(Scala::byteInCache() <= 96LL * 1024 * 1024);
+        // The same picture at the same scale is the one already drawn.
+        const QPixmap a = Scala::pixmap(percorsoCarta(c), QSize(68, 110));
+        const int quante = Scala::immaginiInCache();
+        QCOMPARE(Scala::pixmap(percorsoCarta(c), QSize(68, 110)).cacheKey(), a.cacheKey());
+        QCOMPARE(Scala::immaginiInCache(), quante);
+        // Bigger still changes nothing: the factor is already the largest.
+        finestra->resize(32000, 24000);
+        QCOMPARE(finestra->size(), massima);
+        QCOMPARE(Scala::fattore(), Scala::kFattoreMassimo);
+        QCOMPARE(Scala::immaginiInCache(), quante);
+        // A direct request above the largest is held at it too.
+        Scala::imposta(40.0);
+        QCOMPARE(Scala::fattore(), Scala::kFattoreMassimo);
+        // Another scale: the old pictures are dropped, then the new ones drawn.
+        finestra->resize(1600, 1200);
+        QCOMPARE(Scala::fattore(), 2.0);
+        QVERIFY(Scala::byteInCache() < 8LL * 1024 * 1024);
+        finestra->resize(800, 600);
+        QCOMPARE(Scala::fattore(), 1.0);
+        QCOMPARE(Scala::immaginiInCache(), 0);
+        QCOMPARE(Scala::byteInCache(), 0);
+    }
 };
 
 QTEST_MAIN(TestScala)

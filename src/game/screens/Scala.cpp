@@ -3,6 +3,7 @@
 #include "Arte.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace orvento {
 
@@ -12,15 +13,34 @@ Scala &Scala::istanza()
     return unica;
 }
 
+QSize Scala::finestraMassima()
+{
+    QSize massima(int(800 * kFattoreMassimo), int(600 * kFattoreMassimo));
+    if (qApp)
+        for (const QScreen *schermo : QGuiApplication::screens())
+            massima = massima.expandedTo(schermo->virtualSize());
+    return massima;
+}
+
 double Scala::fattore() { return istanza().m_fattore; }
 
 void Scala::imposta(double fattore)
 {
-    if (!(fattore > 0) || std::abs(fattore - istanza().m_fattore) < 1e-9)
+    if (!(fattore > 0))
+        return;
+    fattore = std::min(fattore, kFattoreMassimo);
+    if (std::abs(fattore - istanza().m_fattore) < 1e-9)
         return;
     istanza().m_fattore = fattore;
+    // The pictures of the old scale go before the screens draw the new ones.
+    istanza().m_disegnate.clear();
+    istanza().m_byte = 0;
     emit istanza().cambiata();
 }
+
+int Scala::immaginiInCache() { return int(istanza().m_disegnate.size()); }
+
+qint64 Scala::byteInCache() { return istanza().m_byte; }
 
 QFont Scala::font(QFont f)
 {
@@ -37,6 +57,11 @@ QPixmap Scala::pixmap(const QString &percorso, QSize logica)
     if (std::abs(s - 1.0) < 1e-9)
         return pixmapArte(percorso);
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString chiave = percorso + u'|' + QString::number(logica.width()) + u'x'
+                           + QString::number(logica.height()) + u'@' + QString::number(dpr);
+    QHash<QString, QPixmap> &disegnate = istanza().m_disegnate;
+    if (const auto trovata = disegnate.constFind(chiave); trovata != disegnate.cend())
+        return *trovata;
     // The @2x file as soon as the picture is drawn bigger than its 1x size.
     QString file = percorso;
     if (s * dpr > 1.0) {
@@ -54,6 +79,11 @@ QPixmap Scala::pixmap(const QString &percorso, QSize logica)
                             ? sorgente
                             : sorgente.scaled(fisica, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     risultato.setDevicePixelRatio(dpr);
+    const qint64 byte = qint64(risultato.width()) * risultato.height() * std::max(1, risultato.depth() / 8);
+    if (istanza().m_byte + byte <= kMassimoCache) {
+        disegnate.insert(chiave, risultato);
+        istanza().m_byte += byte;
+    }
     return risultato;
 }
 

@@ -6,8 +6,15 @@
 // places: a screen maps them through here, and draws its pictures and text at
 // the scaled size, so both stay sharp (the @2x art above a factor of 1). At
 // the factor 1 nothing changes, pixel for pixel.
+//
+// The factor stops at kFattoreMassimo: a bigger window keeps the design area
+// at that size, centred. Every picture is drawn at the scale, so without a
+// stop a window forced to tens of thousands of pixels would hold gigabytes
+// of pictures. The pictures drawn at the current scale are kept, each made
+// once, and all dropped when the scale changes.
 
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -21,9 +28,26 @@ class Scala : public QObject {
 public:
     static Scala &istanza();
 
+    // The largest factor: 3200 x 2400, more than the biggest common screens
+    // (a 4K screen takes 3.6) need.
+    static constexpr double kFattoreMassimo = 4.0;
+
+    // The largest main window worth having: the whole desktop (all screens
+    // side by side), and at least the design area at the largest scale. A
+    // window's whole surface is held in memory, so one forced past the
+    // desktop (by a tool; window managers keep to a maximum size) would cost
+    // gigabytes for pixels no screen shows.
+    static QSize finestraMassima();
+
     static double fattore();
-    // The main window sets it when its size changes.
+    // The main window sets it when its size changes; above kFattoreMassimo
+    // the factor is kFattoreMassimo.
     static void imposta(double fattore);
+    // The pictures kept for the current scale: how many, and their bytes
+    // (never more than 96 MB: the cards, their back and the title at the
+    // largest scale fit).
+    static int immaginiInCache();
+    static qint64 byteInCache();
 
     // A design length or coordinate in pixels at the current scale, to the
     // nearest pixel.
@@ -43,6 +67,11 @@ signals:
 
 private:
     double m_fattore = 1.0;
+    // The pictures drawn at m_fattore, by file and logical size, and their
+    // bytes, kept below kMassimoCache (what does not fit is drawn each time).
+    QHash<QString, QPixmap> m_disegnate;
+    qint64 m_byte = 0;
+    static constexpr qint64 kMassimoCache = 96LL * 1024 * 1024;
 };
 
 } // namespace orvento

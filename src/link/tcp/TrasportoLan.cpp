@@ -37,6 +37,32 @@ quint16 TrasportoLan::portaIniziale()
     return kPortaPredefinita;
 }
 
+std::optional<TrasportoLan::Destinazione> TrasportoLan::destinazione(QStringView voce, quint16 porta)
+{
+    const QStringView v = voce.trimmed();
+    if (!v.startsWith(u'['))
+        return Destinazione{v.toString(), porta};
+    const qsizetype chiusa = v.indexOf(u']');
+    if (chiusa < 0)
+        return std::nullopt;
+    const QString indirizzo = v.sliced(1, chiusa - 1).toString();
+    QHostAddress a;
+    if (!a.setAddress(indirizzo) || a.protocol() != QAbstractSocket::IPv6Protocol)
+        return std::nullopt;
+    const QStringView resto = v.sliced(chiusa + 1);
+    if (resto.isEmpty())
+        return Destinazione{indirizzo, porta};
+    // Only ":" and one to five digits: no sign, no blanks, no hex.
+    const QStringView cifre = resto.sliced(std::min<qsizetype>(1, resto.size()));
+    if (!resto.startsWith(u':') || cifre.isEmpty() || cifre.size() > 5
+        || !std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int n = cifre.toInt();
+    if (n < 1 || n > 65535)
+        return std::nullopt;
+    return Destinazione{indirizzo, quint16(n)};
+}
+
 void TrasportoLan::cambiato() { m_campanello.suona(); }
 
 QCoro::Task<> TrasportoLan::attendiCambio(double secondi)
@@ -174,7 +200,10 @@ QCoro::Task<Esito> TrasportoLan::connetti(QString nome)
         chiudi();
         auto *socket = new QTcpSocket(this);
         usaSocket(socket);
-        socket->connectToHost(nome, m_porta);
+        // An entry that cannot be parsed is tried as it is: it fails, and the
+        // link window says why.
+        const Destinazione dove = destinazione(nome, m_porta).value_or(Destinazione{nome, m_porta});
+        socket->connectToHost(dove.host, dove.porta);
         // One attempt every two seconds: a refused or failed attempt waits
         // out its two seconds before the next, so an absent host is not
         // hammered.

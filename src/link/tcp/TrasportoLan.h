@@ -30,7 +30,9 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QCoro/QCoroTask>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -52,6 +54,21 @@ public:
 
     explicit TrasportoLan(QObject *parent = nullptr);
     ~TrasportoLan() override;
+
+    // Where a computer-list entry connects to.
+    struct Destinazione {
+        QString host;
+        quint16 porta = 0;
+        bool operator==(const Destinazione &) const = default;
+    };
+    // The entry as it is (a name, an IPv4 address or a bare IPv6 address),
+    // or an IPv6 address in brackets as written in URLs ("[::1]",
+    // "[fe80::1%eth0]"), optionally with its own port after it
+    // ("[::1]:1002"); `porta` otherwise. The brackets are not part of the
+    // address: handed to the system as they are, they name no host and the
+    // guest would try for ever. Nothing when the brackets hold no IPv6
+    // address, or the port is not a number in 1..65535.
+    static std::optional<Destinazione> destinazione(QStringView voce, quint16 porta);
 
     // Port of both sides: BRISCOLA_LAN_PORT when set to 1..65535, else 1001.
     static quint16 portaIniziale();

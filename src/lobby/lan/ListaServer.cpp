@@ -40,7 +40,9 @@ QByteArray record(QStringView nome)
 QString nome(QByteArrayView r)
 {
     const qsizetype nul = r.indexOf('\0');
-    return senzaBlanchi(decodificaLan(nul < 0 ? r : r.first(nul)));
+    QString testo = decodificaLan(nul < 0 ? r : r.first(nul));
+    testo.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return senzaBlanchi(testo);
 }
 
 QList<QByteArray> records(QByteArrayView contenuto)
@@ -51,21 +53,19 @@ QList<QByteArray> records(QByteArrayView contenuto)
     return lista;
 }
 
-std::optional<QList<QByteArray>> leggi(const QString &percorso)
+std::optional<QList<QByteArray>> leggi(const QString &percorso, QString *motivo)
 {
     const PostoRecord posto(percorso);
-    QFile file(posto.lettura());
-    if (posto.accantoScrivibile()) {
-        // Opening for record access creates the file, empty, when missing.
-        if (!file.open(QIODevice::ReadWrite))
-            return std::nullopt;
-    } else if (!file.exists()) {
-        return QList<QByteArray>(); // created by the first write
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    // Only the records the list can hold are read: a huge file costs nothing.
+    // The file beside the executable is created, empty, when missing; the
+    // user's copy is created by the first write.
+    const PostoRecord::Letti letti = posto.leggi(qint64(kMassimo) * kLunghezzaRecord);
+    if (!letti.ok()) {
+        if (motivo)
+            *motivo = PostoRecord::messaggio(letti, posto.lettura());
         return std::nullopt;
     }
-    // Only the records the list can hold are read: a huge file costs nothing.
-    return records(file.read(qint64(kMassimo) * kLunghezzaRecord));
+    return records(letti.dati);
 }
 
 std::optional<int> aggiungi(const QString &percorso, const QByteArray &r)

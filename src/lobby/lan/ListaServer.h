@@ -29,7 +29,9 @@ QString percorsoScrittura(const QString &percorso);
 // One record for a name: its bytes (cut at 260), then NULs up to 260.
 QByteArray record(QStringView nome);
 // The name a record holds: up to the first NUL (all 260 bytes when there is
-// none), leading and trailing blanks removed.
+// none; the rest is the record's padding), without control characters (a
+// hand-edited file may hold any byte, and the list would draw them as
+// boxes), leading and trailing blanks removed.
 QString nome(QByteArrayView record);
 // The whole records of a file's contents; a short piece at the end (a record
 // cut off by an interrupted write) is not a record.
@@ -38,8 +40,10 @@ QList<QByteArray> records(QByteArrayView contenuto);
 // Reads the first 40 records of the file (the rest is ignored and not even
 // read), creating it empty when it is missing and its folder can be written.
 // A file that cannot be written is still read. Nothing when an existing file
-// cannot be read.
-std::optional<QList<QByteArray>> leggi(const QString &percorso);
+// cannot be read or is not a plain file (a FIFO, a device, a folder, or a
+// link to one: left as it is, never waited on); `motivo` then gets what to
+// tell the player.
+std::optional<QList<QByteArray>> leggi(const QString &percorso, QString *motivo = nullptr);
 // Adds a record after the last whole one (a short piece at the end is
 // overwritten) and answers its number, counted from 1; nothing when the list
 // already holds 40 or the file cannot be written.

@@ -20,6 +20,18 @@ QByteArray campo(const QString &testo, int larghezza)
     b.replace('\0', ' ');
     return b.leftJustified(larghezza, ' ', true);
 }
+
+// A stored field as the list shows it: up to its first NUL, control
+// characters as blanks.
+QString mostrato(QByteArrayView campo)
+{
+    const qsizetype nul = campo.indexOf('\0');
+    QString testo = decodificaLan(nul < 0 ? campo : campo.first(nul));
+    for (QChar &c : testo)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return testo;
+}
 } // namespace
 
 QByteArray Rubrica::record(int numero, const QString &nome, const QString &telefono)
@@ -30,12 +42,19 @@ QByteArray Rubrica::record(int numero, const QString &nome, const QString &telef
 
 QString Rubrica::voce(const QByteArray &record)
 {
-    return decodificaLan(QByteArrayView(record).first(std::min<qsizetype>(record.size(), 2 + kNome)));
+    const QByteArrayView r(record);
+    // Each field is filled back to its width, so the names line up as
+    // stored; a record cut short stays short.
+    const QByteArrayView numero = r.first(std::min<qsizetype>(r.size(), 2));
+    const QByteArrayView nome = r.sliced(numero.size()).first(
+        std::min<qsizetype>(r.size() - numero.size(), kNome));
+    return mostrato(numero).leftJustified(numero.size(), u' ')
+           + mostrato(nome).leftJustified(nome.size(), u' ');
 }
 
 QString Rubrica::telefono(const QByteArray &record)
 {
-    return decodificaLan(record.mid(2 + kNome, kNumero)).trimmed();
+    return mostrato(record.mid(2 + kNome, kNumero)).trimmed();
 }
 
 QString Rubrica::percorsoPredefinito()
@@ -56,18 +75,17 @@ bool Rubrica::apri()
     if (m_letta)
         return true;
     const PostoRecord posto(m_percorso);
-    QFile file(posto.lettura());
-    if (posto.accantoScrivibile()) {
-        // Opening for record access creates the file, empty, when missing.
-        if (!file.open(QIODevice::ReadWrite))
-            return false;
-    } else if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+    // Only the records the book can hold are read: a huge file costs nothing.
+    // The file beside the executable is created, empty, when missing; the
+    // user's copy is created by the first write.
+    const PostoRecord::Letti letti = posto.leggi(qint64(kMassimo) * kLunghezza);
+    if (!letti.ok()) {
+        m_motivo = PostoRecord::messaggio(letti, posto.lettura());
         return false;
     }
-    const qint64 lunghezza = file.isOpen() ? file.size() : 0;
-    m_prossimo = arrotondaPari(double(lunghezza) / kLunghezza + 1);
-    // Only the records the book can hold are read: a huge file costs nothing.
-    const QByteArray dati = file.isOpen() ? file.read(qint64(kMassimo) * kLunghezza) : QByteArray();
+    m_motivo.clear();
+    m_prossimo = arrotondaPari(double(letti.lunghezza) / kLunghezza + 1);
+    const QByteArray &dati = letti.dati;
     m_records.clear();
     for (qsizetype da = 0; da < dati.size(); da += kLunghezza)
         m_records.append(dati.mid(da, kLunghezza).leftJustified(kLunghezza, ' '));

@@ -31,9 +31,12 @@ public:
 
     // One record's 48 bytes.
     static QByteArray record(int numero, const QString &nome, const QString &telefono);
-    // What the list shows for a stored record: its first 24 characters.
+    // What the list shows for a stored record: its first 24 characters, each
+    // field up to its first NUL (the rest is padding) and blank-filled back
+    // to its width, control characters shown as blanks.
     static QString voce(const QByteArray &record);
-    // The phone number of a record, blanks around it removed.
+    // The phone number of a record, up to its first NUL, without control
+    // characters, blanks around it removed.
     static QString telefono(const QByteArray &record);
 
     // "numbers.ini" in the executable's folder (or in the folder tests set).
@@ -44,9 +47,13 @@ public:
 
     // Reads the book (creating the file empty when it is missing and its
     // folder can be written); a file that cannot be written is still read.
-    // False when an existing file cannot be read. Reads once; later calls
+    // False when an existing file cannot be read or is not a plain file (a
+    // FIFO, a device, a folder, or a link to one: left as it is, never waited
+    // on); motivo() then tells the player why. Reads once; later calls
     // answer at once.
     bool apri();
+    // Why the last apri() failed, for the player; empty when it did not.
+    const QString &motivo() const { return m_motivo; }
     // The book has been read; the file itself is never held open.
     void chiudi() {}
     bool aperta() const { return m_letta; }
@@ -73,6 +80,7 @@ private:
     // piece cut short on disk, padded with blanks.
     QList<QByteArray> m_records;
     int m_prossimo = 1;
+    QString m_motivo;
     // Index of the first record not yet written to the file; -1 when all are.
     qsizetype m_daSalvare = -1;
 };

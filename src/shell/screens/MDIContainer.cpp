@@ -547,8 +547,17 @@ void MDIContainer::paintEvent(QPaintEvent *)
 void MDIContainer::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    // No bigger than the desktop: the window manager keeps to the maximum,
+    // and a size forced past it is taken back before anything is painted.
+    const QSize massima = Scala::finestraMassima();
+    setMaximumSize(massima);
+    if (width() > massima.width() || height() > massima.height()) {
+        resize(size().boundedTo(massima));
+        return;
+    }
     // The design area first, then the screens inside it follow the new scale.
-    const double s = std::min(width() / 800.0, height() / 600.0);
+    // Above the largest scale the design area stays at its size, centred.
+    const double s = std::min({width() / 800.0, height() / 600.0, Scala::kFattoreMassimo});
     const int w = int(std::floor(800 * s + 0.5)), h = int(std::floor(600 * s + 0.5));
     m_palco->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     Scala::imposta(s);

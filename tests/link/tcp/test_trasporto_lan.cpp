@@ -122,6 +122,76 @@ private slots:
 
     // Each message is received, echoed, and the echo returned to the sender,
     // in both directions and with characters beyond ASCII.
+    // A list entry to host and port: only the bracketed IPv6 form is taken
+    // apart (the brackets are URL syntax, no part of the address).
+    void destinazione_data()
+    {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<bool>("valida");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("name") << "SALOTTO-PC" << true << "SALOTTO-PC" << 1001;
+        QTest::newRow("IPv4") << "192.168.1.20" << true << "192.168.1.20" << 1001;
+        QTest::newRow("bare IPv6") << "::1" << true << "::1" << 1001;
+        QTest::newRow("bracketed IPv6") << "[::1]" << true << "::1" << 1001;
+        QTest::newRow("blanks around") << "  [::1]  " << true << "::1" << 1001;
+        QTest::newRow("bracketed with port") << "[::1]:1002" << true << "::1" << 1002;
+        QTest::newRow("scope") << "[fe80::1%eth0]" << true << "fe80::1%eth0" << 1001;
+        QTest::newRow("full address, port") << "[2001:db8::7]:65535" << true << "2001:db8::7" << 65535;
+        QTest::newRow("no closing bracket") << "[::1" << false << "" << 0;
+        QTest::newRow("IPv4 in brackets") << "[127.0.0.1]" << false << "" << 0;
+        QTest::newRow("name in brackets") << "[pc]" << false << "" << 0;
+        QTest::newRow("empty brackets") << "[]" << false << "" << 0;
+        QTest::newRow("port 0") << "[::1]:0" << false << "" << 0;
+        QTest::newRow("port too big") << "[::1]:65536" << false << "" << 0;
+        QTest::newRow("colon, no port") << "[::1]:" << false << "" << 0;
+        QTest::newRow("signed port") << "[::1]:+80" << false << "" << 0;
+        QTest::newRow("junk after") << "[::1]x" << false << "" << 0;
+        QTest::newRow("long digits") << "[::1]:000080" << false << "" << 0;
+    }
+    void destinazione()
+    {
+        QFETCH(QString, voce);
+        QFETCH(bool, valida);
+        QFETCH(QString, host);
+        QFETCH(int, porta);
+        const auto d = TrasportoLan::destinazione(voce, 1001);
+        QCOMPARE(d.has_value(), valida);
+        if (valida)
+            QCOMPARE(*d, (TrasportoLan::Destinazione{host, quint16(porta)}));
+    }
+
+    // The guest reaches a host on the IPv6 loopback through a bracketed
+    // entry, with the shared port or with a port of its own.
+    void ipv6TraParentesi_data()
+    {
+        QTest::addColumn<bool>("conPorta");
+        QTest::newRow("[::1]") << false;
+        QTest::newRow("[::1]:port") << true;
+    }
+    void ipv6TraParentesi()
+    {
+        QFETCH(bool, conPorta);
+        {
+            QTcpServer prova;
+            if (!prova.listen(QHostAddress::LocalHostIPv6, 0))
+                QSKIP("no IPv6 loopback on this machine");
+        }
+        const quint16 porta = portaLibera();
+        TrasportoLan host;
+        TrasportoLan ospite;
+        host.setPorta(porta);
+        host.setIndirizzoAscolto(QHostAddress::LocalHostIPv6);
+        // With its own port in the entry, the guest's setting is not used.
+        ospite.setPorta(conPorta ? quint16(porta == 1 ? 2 : porta - 1) : porta);
+        const QString voce = conPorta ? QStringLiteral("[::1]:%1").arg(porta) : QStringLiteral("[::1]");
+        auto ascolto = prova::ascolta(host, -1);
+        auto connesso = ospite.connetti(voce);
+        QVERIFY(aspetta(std::move(connesso)) == Esito::Fatto);
+        QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
+        QVERIFY(ospite.Connesso && host.Connesso);
+    }
+
     void scambioConEco()
     {
         Coppia c;

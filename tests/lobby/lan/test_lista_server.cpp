@@ -1,9 +1,12 @@
 #include "lobby/lan/ListaServer.h"
 #include "lobby/PostoRecord.h"
+#include "support/NonFile.h"
 #include "support/UtenteComune.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -214,6 +217,156 @@ private slots:
         QCOMPARE(contenuto(p), accanto != kNessunFile ? accanto : QByteArray("<missing>"));
         QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0755) == 0);
         qunsetenv("XDG_DATA_HOME");
+    }
+
+    // A hand-edited or broken file may hold any byte: a name ends at its
+    // first NUL (the rest is the record's padding) and control characters
+    // are not part of it.
+    void nomeSenzaControlli_data()
+    {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("stops at the first NUL") << QByteArray("pc1\0pc2", 7) << QStringLiteral("pc1");
+        QTest::newRow("NUL first") << QByteArray("\0pc", 3) << QString();
+        QTest::newRow("control bytes dropped")
+            << QByteArray("pc\x01\x1b[31m\x7funo\t") << QStringLiteral("pc[31muno");
+        QTest::newRow("only control bytes, no NUL") << QByteArray(260, '\x01') << QString();
+    }
+    void nomeSenzaControlli()
+    {
+        QFETCH(QByteArray, byte);
+        QFETCH(QString, nome);
+        QByteArray r = byte.left(260);
+        r.append(260 - r.size(), '\0');
+        QCOMPARE(ls::nome(r), nome);
+    }
+
+    // A record file that is no plain file is never waited on, read or
+    // changed: the list is empty at once, the reason names the file, and
+    // writes fail leaving it as it was.
+    void nonFile_data() { prova::righeNonFile(); }
+    void nonFile()
+    {
+        QFETCH(QString, tipo);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("server.ini"));
+        QVERIFY(prova::creaNonFile(tipo, p));
+        const QByteArray prima = prova::impronta(p);
+        QElapsedTimer tempo;
+        tempo.start();
+        QString motivo;
+        QVERIFY(!ls::leggi(p, &motivo));
+        QVERIFY2(motivo.contains(p) && motivo.contains(QStringLiteral("not a plain file")), qPrintable(motivo));
+        QVERIFY(!ls::aggiungi(p, ls::record(u"uno")));
+        QVERIFY(!ls::riscrivi(p, {ls::record(u"uno")}));
+        QVERIFY(tempo.elapsed() < 5000);
+        QCOMPARE(prova::impronta(p), prima);
+    }
+
+    // An installed copy keeps its list only in a folder of the user's. With
+    // HOME unset or "/", or a relative XDG_DATA_HOME, there is none: nothing
+    // goes to the filesystem's root or the current folder, writes fail (the
+    // screen keeps the list in memory) and reading still works.
+    void doveVaLaLista_data()
+    {
+        QTest::addColumn<QByteArray>("home"); // "<unset>": none; "@": a folder of the test's
+        QTest::addColumn<QByteArray>("xdg");  // "": unset; "@": a folder of the test's
+        QTest::addColumn<bool>("scrive");
+        QTest::newRow("HOME unset") << QByteArray("<unset>") << QByteArray() << false;
+        QTest::newRow("HOME is /") << QByteArray("/") << QByteArray() << false;
+        QTest::newRow("HOME relative") << QByteArray("casa") << QByteArray() << false;
+        QTest::newRow("XDG_DATA_HOME relative") << QByteArray("@") << QByteArray("dati") << false;
+        QTest::newRow("HOME unset, XDG_DATA_HOME relative") << QByteArray("<unset>") << QByteArray("dati") << false;
+        QTest::newRow("normal HOME") << QByteArray("@") << QByteArray() << true;
+        QTest::newRow("normal XDG_DATA_HOME") << QByteArray("<unset>") << QByteArray("@") << true;
+    }
+    void doveVaLaLista()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, xdg);
+        QFETCH(bool, scrive);
+        const QByteArray vecchiaCasa = qgetenv("HOME");
+        const bool casaCera = qEnvironmentVariableIsSet("HOME");
+        const QString vecchiaCartella = QDir::currentPath();
+        auto rimetti = qScopeGuard([&] {
+            if (casaCera)
+                qputenv("HOME", vecchiaCasa);
+            else
+                qunsetenv("HOME");
+            qunsetenv("XDG_DATA_HOME");
+            QDir::setCurrent(vecchiaCartella);
+        });
+        QTemporaryDir base;
+        const QString bin = base.filePath(QStringLiteral("bin"));
+        const QString lavoro = base.filePath(QStringLiteral("lavoro"));
+        const QString mia = base.filePath(QStringLiteral("mia"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(base.filePath(QStringLiteral("share/briscola"))));
+        QVERIFY(QDir().mkpath(lavoro) && QDir().mkpath(mia));
+        // Where the data folder sits below HOME or XDG_DATA_HOME.
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(mia));
+        const QString sotto = QDir(mia).relativeFilePath(PostoRecord::cartellaUtente());
+        QVERIFY(!sotto.startsWith(QStringLiteral("..")));
+        const QString allaRadice = QDir(QStringLiteral("/.local/share")).filePath(sotto + QStringLiteral("/server.ini"));
+        const QByteArray radicePrima = prova::impronta(allaRadice);
+
+        if (home == "<unset>")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home == "@" ? QFile::encodeName(mia) : home);
+        if (xdg.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", xdg == "@" ? QFile::encodeName(mia) : xdg);
+        QVERIFY(QDir::setCurrent(lavoro));
+
+        const QString p = QDir(bin).filePath(QStringLiteral("server.ini"));
+        const QString dove = ls::percorsoScrittura(p);
+        const auto letti = ls::leggi(p);
+        QVERIFY(letti && letti->isEmpty());
+        const auto aggiunto = ls::aggiungi(p, ls::record(u"uno"));
+        if (scrive) {
+            QVERIFY2(dove.startsWith(mia + u'/') && dove.endsWith(QStringLiteral("/server.ini")), qPrintable(dove));
+            QCOMPARE(aggiunto, std::optional<int>(1));
+            QCOMPARE(contenuto(dove), ls::record(u"uno"));
+        } else {
+            QCOMPARE(dove, QString());
+            QCOMPARE(aggiunto, std::nullopt);
+            QVERIFY(!ls::riscrivi(p, {ls::record(u"uno")}));
+        }
+        // Nothing beside the executable, in the current folder or at the root.
+        QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(lavoro).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(prova::impronta(allaRadice), radicePrima);
+    }
+
+    // A folder anyone may write to but that belongs to someone else (a
+    // shared folder) is not where one user's list goes: it goes to the
+    // user's own data folder. Its owner keeps the list beside the program.
+    void cartellaDiAltri()
+    {
+        if (!prova::comeRoot())
+            QSKIP("needs a folder owned by another user: runs as root only");
+        QTemporaryDir base;
+        QVERIFY(prova::consegna(base.path(), 0755));
+        const QString comune = base.filePath(QStringLiteral("comune"));
+        const QString dati = base.filePath(QStringLiteral("dati"));
+        QVERIFY(QDir().mkpath(comune) && QDir().mkpath(dati));
+        QVERIFY(::chmod(QFile::encodeName(comune).constData(), 0777) == 0);
+        QVERIFY(prova::consegna(dati, 0755));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dati));
+        auto rimetti = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        const QString p = QDir(comune).filePath(QStringLiteral("server.ini"));
+        QVERIFY(PostoRecord(p).accantoScrivibile());
+        QVERIFY(prova::comeUtenteComune([&] {
+            CONTROLLA(!PostoRecord(p).accantoScrivibile());
+            const QString dove = ls::percorsoScrittura(p);
+            CONTROLLA(dove.startsWith(dati + u'/'));
+            CONTROLLA(ls::aggiungi(p, ls::record(u"uno")) == std::optional<int>(1));
+            CONTROLLA(contenuto(dove) == ls::record(u"uno"));
+            return true;
+        }));
+        QVERIFY(!QFileInfo::exists(p));
     }
 
     // An installed copy (<prefix>/bin with its songs in <prefix>/share/briscola)

@@ -12,6 +12,7 @@
 #include "lobby/lan/screens/frmclient.h"
 #include "lobby/lan/screens/frmserver.h"
 #include "opponents/Sessione.h"
+#include "support/NonFile.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -320,6 +322,62 @@ private slots:
         QCOMPARE(c.ListaServer().size(), dopo.size());
         QCOMPARE(listaserver::records(contenuto(p)).size(), dopo.size());
         QVERIFY(!c.findChild<QMessageBox *>());
+    }
+
+    // A list file that is no plain file: the screen opens at once with an
+    // empty list and one message naming the file, which is left as it was.
+    void listaNonFile_data() { prova::righeNonFile(); }
+    void listaNonFile()
+    {
+        QFETCH(QString, tipo);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("server.ini"));
+        QVERIFY(prova::creaNonFile(tipo, p));
+        const QByteArray prima = prova::impronta(p);
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
+        c.percorsoLista = p;
+        c.show();
+        QCOMPARE(c.txtserver->count(), 0);
+        const QList<QMessageBox *> box = c.findChildren<QMessageBox *>();
+        QCOMPARE(box.size(), 1);
+        QVERIFY2(box.first()->text().contains(p), qPrintable(box.first()->text()));
+        QCOMPARE(prova::impronta(p), prima);
+    }
+
+    // An installed copy with no folder of the user's (HOME unset): changes
+    // are kept for the session and said once, not at each change; nothing
+    // is written anywhere.
+    void listaSoloInMemoria()
+    {
+        QTemporaryDir base;
+        const QString bin = base.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(base.filePath(QStringLiteral("share/briscola"))));
+        const QByteArray casa = qgetenv("HOME");
+        const bool casaImpostata = qEnvironmentVariableIsSet("HOME");
+        const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+        const bool xdgImpostata = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        auto rimetti = qScopeGuard([&] {
+            if (casaImpostata)
+                qputenv("HOME", casa);
+            if (xdgImpostata)
+                qputenv("XDG_DATA_HOME", xdg);
+        });
+        frmclient c(m_principale.get(), sessione(Ruolo::Ospite, QStringLiteral("Gina")));
+        c.percorsoLista = QDir(bin).filePath(QStringLiteral("server.ini"));
+        c.show();
+        for (const QString &nome : {QStringLiteral("pc-a"), QStringLiteral("pc-b")}) {
+            c.chiediComputer = [nome](QWidget *) { return nome; };
+            QTest::mouseClick(c.cmdBrowse, Qt::LeftButton);
+        }
+        scegli(c.txtserver, 0);
+        QTest::mouseClick(c.cmdDel, Qt::LeftButton);
+        QCOMPARE(c.ListaServer(), QList<QByteArray>{listaserver::record(u"pc-b")});
+        const QList<QMessageBox *> box = c.findChildren<QMessageBox *>();
+        QCOMPARE(box.size(), 1);
+        QVERIFY2(box.first()->text().contains(QStringLiteral("no folder of yours")), qPrintable(box.first()->text()));
+        QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // The list keeps at most 40 computers: the 41st is refused with a word

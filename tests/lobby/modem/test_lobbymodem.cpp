@@ -9,12 +9,14 @@
 #include "lobby/modem/screens/frmmodcli.h"
 #include "lobby/modem/screens/frmmodser.h"
 #include "opponents/Sessione.h"
+#include "support/NonFile.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QCoro/QCoroTask>
@@ -105,6 +107,63 @@ private slots:
             sessione->termina();
         sessione.reset();
         delete principale;
+    }
+
+    // A book that is no plain file: the screen opens at once with an empty
+    // list and one notice naming the file, which is left as it was.
+    void rubricaNonFile_data() { prova::righeNonFile(); }
+    void rubricaNonFile()
+    {
+        QFETCH(QString, tipo);
+        QTemporaryDir altra;
+        Rubrica::setCartella(altra.path());
+        auto rimetti = qScopeGuard([this] { Rubrica::setCartella(cartella.path()); });
+        const QString p = Rubrica::percorsoPredefinito();
+        QVERIFY(prova::creaNonFile(tipo, p));
+        const QByteArray prima = prova::impronta(p);
+        auto *f = nuovoOspite();
+        f->show();
+        QCOMPARE(f->txtnumber->lista->count(), 0);
+        QCOMPARE(dialoghi.avvisi.size(), 1);
+        QVERIFY2(dialoghi.avvisi.first().contains(p), qPrintable(dialoghi.avvisi.first()));
+        delete f;
+        QCOMPARE(prova::impronta(p), prima);
+    }
+
+    // An installed copy with no folder of the user's (HOME unset): numbers
+    // are kept for the session and the player is told once, not at each.
+    void rubricaSoloInMemoria()
+    {
+        QTemporaryDir base;
+        const QString bin = base.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(base.filePath(QStringLiteral("share/briscola"))));
+        const QByteArray casa = qgetenv("HOME");
+        const bool casaImpostata = qEnvironmentVariableIsSet("HOME");
+        const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+        const bool xdgImpostata = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        Rubrica::setCartella(bin);
+        auto rimetti = qScopeGuard([&] {
+            Rubrica::setCartella(cartella.path());
+            if (casaImpostata)
+                qputenv("HOME", casa);
+            if (xdgImpostata)
+                qputenv("XDG_DATA_HOME", xdg);
+        });
+        auto *f = nuovoOspite();
+        f->show();
+        QLineEdit *riga = f->txtnumber->riga;
+        for (const QString &numero : {QStringLiteral("0612345"), QStringLiteral("777")}) {
+            riga->setText(numero);
+            QTest::keyClick(riga, Qt::Key_Return);
+        }
+        QCOMPARE(f->txtnumber->lista->count(), 2);
+        QCOMPARE(dialoghi.avvisi.size(), 1);
+        QVERIFY2(dialoghi.avvisi.first().contains(QStringLiteral("no folder of yours")),
+                 qPrintable(dialoghi.avvisi.first()));
+        delete f;
+        QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // Saving numbers, picking one, and the 24-character number box.

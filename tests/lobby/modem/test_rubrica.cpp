@@ -3,9 +3,11 @@
 
 #include "lobby/modem/Rubrica.h"
 #include "lobby/PostoRecord.h"
+#include "support/NonFile.h"
 #include "support/UtenteComune.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,55 @@ private slots:
         QCOMPARE(r, byte);
         QCOMPARE(Rubrica::voce(r), voce.leftJustified(24));
         QCOMPARE(Rubrica::telefono(r), telefono.trimmed());
+    }
+
+    // A stored field ends at its first NUL (fixed-width padding) and control
+    // bytes are shown as blanks: the list never draws them as boxes, and the
+    // names still line up.
+    void campiConNul_data()
+    {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("telefono");
+        QTest::newRow("NUL padding") << QByteArray(" 1Anna") + QByteArray(18, '\0') + QByteArray("0612").leftJustified(24, '\0')
+                                     << QStringLiteral(" 1Anna") << QStringLiteral("0612");
+        QTest::newRow("text after a NUL") << QByteArray(" 2Bo\0xyz", 9).leftJustified(24, ' ') + QByteArray("12\0" "99", 5).leftJustified(24, ' ')
+                                          << QStringLiteral(" 2Bo") << QStringLiteral("12");
+        QTest::newRow("control bytes") << QByteArray(" 3Lu\x01\x1b" "ca").leftJustified(24, ' ') + QByteArray("\t55\x7f").leftJustified(24, ' ')
+                                       << QStringLiteral(" 3Lu  ca") << QStringLiteral("55");
+        QTest::newRow("all NUL") << QByteArray(48, '\0') << QString() << QString();
+    }
+    void campiConNul()
+    {
+        QFETCH(QByteArray, byte);
+        QFETCH(QString, voce);
+        QFETCH(QString, telefono);
+        QCOMPARE(byte.size(), Rubrica::kLunghezza);
+        QCOMPARE(Rubrica::voce(byte), voce.leftJustified(24));
+        QCOMPARE(Rubrica::telefono(byte), telefono);
+    }
+
+    // A book that is no plain file is never waited on, read or changed: the
+    // list is empty at once, the reason names the file, and a new number is
+    // kept in memory only.
+    void nonFile_data() { prova::righeNonFile(); }
+    void nonFile()
+    {
+        QFETCH(QString, tipo);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("numbers.ini"));
+        QVERIFY(prova::creaNonFile(tipo, p));
+        const QByteArray prima = prova::impronta(p);
+        QElapsedTimer tempo;
+        tempo.start();
+        Rubrica r(p);
+        QVERIFY(!r.apri());
+        QVERIFY2(r.motivo().contains(p) && r.motivo().contains(QStringLiteral("not a plain file")),
+                 qPrintable(r.motivo()));
+        QCOMPARE(r.voci(), QStringList());
+        QVERIFY(!r.aggiungi(QStringLiteral("Anna"), QStringLiteral("0612")));
+        QVERIFY(tempo.elapsed() < 5000);
+        QCOMPARE(prova::impronta(p), prima);
     }
 
     // A missing file is created empty; appended records come back in order

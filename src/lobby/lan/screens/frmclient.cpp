@@ -2,6 +2,7 @@
 
 #include "AspettoLobby.h"
 #include "ComboSemplice.h"
+#include "lobby/PostoRecord.h"
 #include "lobby/lan/ListaServer.h"
 #include "link/Rete.h"
 #include "opponents/Protocollo.h"
@@ -92,7 +93,13 @@ void frmclient::Form_Load()
 void frmclient::caricaLista()
 {
     txtserver->clear();
-    m_lista = listaserver::leggi(percorsoLista).value_or(QList<QByteArray>());
+    QString motivo;
+    const auto letta = listaserver::leggi(percorsoLista, &motivo);
+    m_lista = letta.value_or(QList<QByteArray>());
+    // A file that cannot be read, or is no plain file, is said once, here:
+    // the list starts empty and the file is left as it is.
+    if (!letta && !motivo.isEmpty())
+        lobby::avvisa(this, motivo);
     for (const QByteArray &r : m_lista)
         txtserver->addItem(listaserver::nome(r));
 }
@@ -138,9 +145,9 @@ void frmclient::cmdBrowse_Click()
     // The whole list is written, so after a failed write the file catches up
     // with every entry kept since. A failure keeps the entry for this run.
     if (!listaserver::riscrivi(percorsoLista, m_lista))
-        lobby::avvisa(this, tr("Cannot write the list of computers (%1). "
-                                           "The computer stays in the list until the game is closed.")
-                                .arg(listaserver::percorsoScrittura(percorsoLista)));
+        scritturaFallita(tr("Cannot write the list of computers (%1). "
+                            "The computer stays in the list until the game is closed.")
+                             .arg(listaserver::percorsoScrittura(percorsoLista)));
 }
 
 void frmclient::cmdDel_Click()
@@ -151,9 +158,9 @@ void frmclient::cmdDel_Click()
     QList<QByteArray> restanti = m_lista;
     restanti.removeAt(scelto);
     if (!listaserver::riscrivi(percorsoLista, restanti)) {
-        lobby::avvisa(this, tr("Cannot write the list of computers (%1). "
-                                           "The computer is gone from the list until the game is closed.")
-                                .arg(listaserver::percorsoScrittura(percorsoLista)));
+        scritturaFallita(tr("Cannot write the list of computers (%1). "
+                            "The computer is gone from the list until the game is closed.")
+                             .arg(listaserver::percorsoScrittura(percorsoLista)));
         m_lista = restanti;
         txtserver->clear();
         for (const QByteArray &r : m_lista)
@@ -161,6 +168,19 @@ void frmclient::cmdDel_Click()
         return;
     }
     caricaLista();
+}
+
+void frmclient::scritturaFallita(const QString &testo)
+{
+    // With no folder of the user's to write in, every write fails the same
+    // way: the player hears it once, not at each change.
+    if (listaserver::percorsoScrittura(percorsoLista).isEmpty()) {
+        if (!m_soloInMemoriaDetto)
+            lobby::avvisa(this, PostoRecord::messaggioSoloInMemoria());
+        m_soloInMemoriaDetto = true;
+        return;
+    }
+    lobby::avvisa(this, testo);
 }
 
 void frmclient::aggiungiRiga(const QString &riga)

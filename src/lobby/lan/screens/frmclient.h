@@ -61,6 +61,9 @@ private:
     std::shared_ptr<Sessione> m_sessione;
     QList<QByteArray> m_lista;
     bool m_caricato = false;
+    // The player has been told the list lives only in memory this session.
+    bool m_soloInMemoriaDetto = false;
+    void scritturaFallita(const QString &testo);
     bool m_inCorso = false;
     int m_tentativo = 0; // counts connect attempts; a lost host ends the current one
 };

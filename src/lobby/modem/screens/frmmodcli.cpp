@@ -1,6 +1,7 @@
 #include "frmmodcli.h"
 
 #include "DialoghiQt.h"
+#include "lobby/PostoRecord.h"
 #include "base/Numeri.h"
 #include "base/Orologio.h"
 #include "link/Rete.h"
@@ -107,7 +108,10 @@ void frmmodcli::Form_Load()
         const QSize esterno = parentWidget()->size();
         move((esterno.width() - width()) / 2, (esterno.height() - height()) / 2);
     }
-    m_rubrica.apri();
+    // A book that cannot be read, or is no plain file, is said once, here:
+    // the list starts empty and the file is left as it is.
+    if (!m_rubrica.apri() && !m_rubrica.motivo().isEmpty())
+        Dialoghi::attuali().avviso(m_rubrica.motivo());
     txtnumber->lista->addItems(m_rubrica.voci());
 }
 
@@ -131,9 +135,16 @@ void frmmodcli::txtnumber_KeyPress_Invio()
             return;
         }
         // The book keeps the number for this run and writes it with the next.
-        Dialoghi::attuali().avviso(tr("The phone book cannot be written (%1). "
-                                                  "The number stays in it until the game is closed.")
-                                       .arg(m_rubrica.percorsoScrittura()));
+        // With no folder of the user's to write in, that is said once.
+        if (m_rubrica.percorsoScrittura().isEmpty()) {
+            if (!m_soloInMemoriaDetto)
+                Dialoghi::attuali().avviso(PostoRecord::messaggioSoloInMemoria());
+            m_soloInMemoriaDetto = true;
+        } else {
+            Dialoghi::attuali().avviso(tr("The phone book cannot be written (%1). "
+                                          "The number stays in it until the game is closed.")
+                                           .arg(m_rubrica.percorsoScrittura()));
+        }
     }
     txtnumber->lista->addItem(QString::number(numero).rightJustified(2, QLatin1Char(' ')) + nome);
 }

@@ -61,6 +61,8 @@ private:
 
     std::shared_ptr<Sessione> m_sessione;
     Rubrica m_rubrica;
+    // The player has been told the book lives only in memory this session.
+    bool m_soloInMemoriaDetto = false;
     bool m_inChiamata = false;
     bool m_persa = false;
 };
