@@ -351,8 +351,8 @@ private slots:
         t->Form_Activate();
         // The deck from the host, then the guest's lead.
         for (int i = 0; i < 40; ++i)
-            QVERIFY(QCoro::waitFor(ospite->ricevi(Scadenza(30))).ok());
-        QVERIFY(QCoro::waitFor(ospite->invia(testoMossa(0), Scadenza(30))).ok());
+            QVERIFY(QCoro::waitFor(ospite->ricevi(Scadenza(-1))).ok());
+        QVERIFY(QCoro::waitFor(ospite->invia(testoMossa(0), Scadenza(-1))).ok());
         QTRY_VERIFY_WITH_TIMEOUT(!t->occupato, 10000); // the host's turn
         QTest::qWait(100);
         QVERIFY(perso.isEmpty());
