@@ -463,6 +463,7 @@ private slots:
         QTest::newRow("other bytes, same length") << QStringLiteral("altri");
         QTest::newRow("one byte at a time") << QStringLiteral("lento");
         QTest::newRow("65535-byte name in two reads") << QStringLiteral("enorme");
+        QTest::newRow("no echo") << QStringLiteral("muto");
     }
     void ecoSbagliato()
     {
@@ -476,6 +477,9 @@ private slots:
             primo.write("Gina");
             QCOMPARE(leggiAlmeno(primo, 8), QByteArray("GinaOste"));
             primo.write("Ostf");
+        } else if (come == QLatin1String("muto")) {
+            primo.write("Gina");
+            QCOMPARE(leggiAlmeno(primo, 8), QByteArray("GinaOste")); // and nothing back
         } else if (come == QLatin1String("lento")) {
             // The name, then the echo of whatever came back, a byte at a time.
             QByteArray tornati;

@@ -301,6 +301,7 @@ private slots:
         QTest::newRow("one byte at a time") << QStringLiteral("lento");
         // Below the 64 KB the line holds for one message.
         QTest::newRow("60000 bytes in two writes") << QStringLiteral("enorme");
+        QTest::newRow("no echo") << QStringLiteral("muto");
     }
     void ecoSbagliato()
     {
@@ -330,6 +331,8 @@ private slots:
             QVERIFY(leggiFinoA("Carla~"));
             if (come == QLatin1String("altri")) {
                 porta.write("Carlo~\r\n");
+            } else if (come == QLatin1String("muto")) {
+                // Nothing back.
             } else if (come == QLatin1String("lento")) {
                 for (const char c : QByteArray("Carlo~\r\n")) {
                     porta.write(&c, 1);

@@ -103,7 +103,9 @@ QCoro::Task<> frmserver::Form_Activate()
     sessione->setNomeAvversario(ospite.testo);
     aggiungiRiga(tr("with %1").arg(ospite.testo));
 
-    const Risposta eco = co_await rete->Invia(sessione->NomeServer, -1);
+    // A copy of the game echoes at once; a guest that keeps the echo back
+    // would keep the port closed to every other guest.
+    const Risposta eco = co_await rete->Invia(sessione->NomeServer, kAttesaEco);
     if (!io || sessione->terminata())
         co_return;
     if (!eco.ok()) {
