@@ -11,6 +11,7 @@
 #include "link/Rete.h"
 #include "link/modem/TrasportoModem.h"
 #include "link/tcp/TrasportoLan.h"
+#include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 #include "shell/screens/Caratteri.h"
 #include "EmulatoreModem.h"
@@ -282,6 +283,92 @@ private slots:
         QCOMPARE(QCoro::waitFor(s->rete()->Ascolta(30)), Esito::Fatto);
         Orologio::setVelocita(2000);
         ospiteIndietro(s, guest);
+    }
+
+    // The link drops while the local player thinks over a card: the game
+    // ends at once with the lost-link message, not at the next card. The
+    // guest is played in this process and leads the first trick; nobody
+    // clicks on the host's table.
+    void linkCadutoNelTurnoLocale_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("TCP guest closes") << QStringLiteral("tcp");
+        QTest::newRow("modem unplugged") << QStringLiteral("scollegato");
+        QTest::newRow("modem call dropped") << QStringLiteral("riagganciato");
+    }
+    void linkCadutoNelTurnoLocale()
+    {
+        QFETCH(QString, come);
+        emulatore::EmulatoreModem centrale;
+        centrale.setIntervalloSquillo(50);
+        std::shared_ptr<Sessione> sessione;
+        std::unique_ptr<Trasporto> ospite;
+        int h = -1;
+        int g = -1;
+        Orologio::setVelocita(1);
+        if (come == QLatin1String("tcp")) {
+            QTcpServer sonda;
+            QVERIFY(sonda.listen(QHostAddress::LocalHost, 0));
+            const quint16 porta = sonda.serverPort();
+            sonda.close();
+            auto *lan = new TrasportoLan;
+            lan->setPorta(porta);
+            lan->setIndirizzoAscolto(QHostAddress::LocalHost);
+            sessione = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+            auto *altro = new TrasportoLan;
+            altro->setPorta(porta);
+            ospite.reset(altro);
+        } else {
+            h = centrale.aggiungiLinea(QStringLiteral("100"));
+            g = centrale.aggiungiLinea(QStringLiteral("200"));
+            if (h < 0 || g < 0)
+                QSKIP("no pseudo-terminals here");
+            auto *modem = new TrasportoModem;
+            modem->setDispositivi({centrale.percorso(h)});
+            sessione = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), modem);
+            auto *altro = new TrasportoModem;
+            altro->setDispositivi({centrale.percorso(g)});
+            ospite.reset(altro);
+        }
+        auto attesa = sessione->rete()->Ascolta(30);
+        QCOMPARE(QCoro::waitFor(prova::connetti(*ospite, come == QLatin1String("tcp")
+                                                              ? QStringLiteral("127.0.0.1")
+                                                              : QStringLiteral("100"))),
+                 risultato::CONNESSO);
+        QCOMPARE(QCoro::waitFor(std::move(attesa)), Esito::Fatto);
+        Orologio::setVelocita(2000);
+
+        sessione->setNomeAvversario(QStringLiteral("Bruno"));
+        QWidget finestra;
+        finestra.resize(800, 600);
+        auto *t = new briscola(&finestra);
+        t->setSessione(sessione);
+        QString perso;
+        briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
+        bool terminato = false;
+        Schermi::terminaSubito = [&] { terminato = true; };
+        finestra.show();
+        t->Form_Activate();
+        // The deck from the host, then the guest's lead.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(QCoro::waitFor(ospite->ricevi(Scadenza(-1))).ok());
+        QVERIFY(QCoro::waitFor(ospite->invia(testoMossa(0), Scadenza(-1))).ok());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->occupato, 10000); // the host's turn
+        QTest::qWait(100);
+        QVERIFY(perso.isEmpty());
+
+        if (come == QLatin1String("tcp"))
+            ospite.reset();
+        else if (come == QLatin1String("scollegato"))
+            centrale.scollega(h);
+        else
+            centrale.riaggancia(g);
+        QTRY_VERIFY_WITH_TIMEOUT(terminato, 5000);
+        QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
+        QVERIFY(!t->inGioco());
+        Schermi::terminaSubito = nullptr;
+        briscola::avviso = nullptr;
+        delete t;
     }
 
     void perModem()

@@ -7,6 +7,7 @@
 #include "base/Orologio.h"
 #include "Versione.h"
 #include "base/Schermi.h"
+#include "link/Rete.h"
 #include "opponents/AvversarioForte.h"
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
@@ -949,13 +950,15 @@ QCoro::Task<> briscola::attiva()
     giocata = {0, 0, 0};
     occupato = true;
     aggiornaStato();
+    guardaLink();
 
     const Arbitro::Fine fine = co_await gioco->arbitro->gioca();
     if (!io || gioco->arbitro->fermato())
         co_return;
     m_inGioco = false;
     aggiornaStato();
-    if (fine == Arbitro::Fine::LinkPerso) {
+    // The local seat stops choosing when the link drops during its turn.
+    if (fine == Arbitro::Fine::LinkPerso || (fine == Arbitro::Fine::Interrotta && m_linkCaduto)) {
         linkPerso();
         co_return;
     }
@@ -1036,11 +1039,32 @@ QCoro::Task<std::optional<int>> briscola::prossimaCarta(const Situazione &situaz
     m_situazione = situazione; // what a hint may look at, and nothing more
     occupato = false;
     giocata[1] = 0;
-    // The click resumes the game; a table that goes leaves it waiting for good.
+    if (m_linkCaduto)
+        co_return std::nullopt; // dropped while the last trick was shown
+    // The click resumes the game, and so does a link that drops (slot -1);
+    // a table that goes leaves it waiting for good.
     const int slot = co_await qCoro(this, &briscola::cartaScelta);
-    if (!io)
+    if (!io || m_linkCaduto)
         co_return std::nullopt;
     co_return slot;
+}
+
+void briscola::guardaLink()
+{
+    disconnect(m_guardiaLink);
+    m_linkCaduto = false;
+    Rete *rete = m_sessione->rete();
+    if (!rete)
+        return;
+    const std::weak_ptr<Gioco> questo = m_gioco;
+    m_guardiaLink = connect(rete, &Rete::caduta, this, [this, questo] {
+        const std::shared_ptr<Gioco> gioco = questo.lock();
+        if (!gioco || gioco != m_gioco)
+            return; // a game that is over
+        m_linkCaduto = true;
+        if (gioco->arbitro->attendeLocale())
+            emit cartaScelta(-1);
+    });
 }
 
 void briscola::Carta_Click(int Index)

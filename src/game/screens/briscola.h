@@ -245,6 +245,9 @@ private:
     // The Computer submenu follows the session: shown or not, level checked.
     void mostraLivello();
     void linkPerso();
+    // Watches the session's link for this game: a line that drops while the
+    // local player thinks ends the game at once, not at the next card.
+    void guardaLink();
     void giocaSlot(int slot);
     void aggiornaCornice();
     void aggiornaNomi();
@@ -274,6 +277,8 @@ private:
     std::shared_ptr<Sessione> m_sessione;
     std::shared_ptr<Gioco> m_gioco;
     bool m_inGioco = false;
+    bool m_linkCaduto = false; // the link of the game under way went down
+    QMetaObject::Connection m_guardiaLink;
     QString m_titolo; // the title line, "Name vs Name", kept across games
     std::map<const QWidget *, QPointF> m_posti;     // design places
     std::map<const QWidget *, QSizeF> m_dimensioni; // design sizes

@@ -370,6 +370,11 @@ QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
     scrivi("ATE0");
     avviaLinee();
     bool risposto = false; // "ATA" sent and not yet refused by the modem
+    // The user said No to this call; its rings go on until the caller gives
+    // up, and are not asked about again: only a ring after a quiet line is
+    // a new call.
+    bool rifiutata = false;
+    double ultimoSquillo = 0.0;
     for (;;) {
         if (fermata(g) || guasta())
             co_return Esito::Rotto;
@@ -381,11 +386,23 @@ QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
             const Rapporto r = rapporto(*riga);
             if (r == Rapporto::NessunaPortante || r == Rapporto::Errore)
                 risposto = false;
-            if (r == Rapporto::Squillo && !risposto && Dialoghi::attuali().domanda(kSquillo)) {
-                if (fermata(g) || guasta())
-                    co_return Esito::Rotto;
-                scrivi("ATA\r\n");
-                risposto = true;
+            if (r == Rapporto::Squillo) {
+                const double adesso = Orologio::secondi();
+                const bool stessaChiamata = rifiutata && adesso - ultimoSquillo < kQuieteTraChiamate;
+                ultimoSquillo = adesso;
+                if (!risposto && !stessaChiamata) {
+                    const bool si = Dialoghi::attuali().domanda(kSquillo);
+                    if (fermata(g) || guasta())
+                        co_return Esito::Rotto;
+                    // The rings that came while the question was open are
+                    // read next, and belong to the call just asked about.
+                    ultimoSquillo = Orologio::secondi();
+                    rifiutata = !si;
+                    if (si) {
+                        scrivi("ATA\r\n");
+                        risposto = true;
+                    }
+                }
             }
             if (r == Rapporto::Connessione) {
                 connesso = true;
@@ -460,6 +477,16 @@ QCoro::Task<Esito> TrasportoModem::connetti(QString numero)
 
 QCoro::Task<Risposta> TrasportoModem::invia(QString testo, Scadenza scadenza)
 {
+    co_return co_await inviaEAttendi(std::move(testo), scadenza, false);
+}
+
+QCoro::Task<Risposta> TrasportoModem::inviaConEcoEsatto(QString testo, Scadenza scadenza)
+{
+    co_return co_await inviaEAttendi(std::move(testo), scadenza, true);
+}
+
+QCoro::Task<Risposta> TrasportoModem::inviaEAttendi(QString testo, Scadenza scadenza, bool soloEco)
+{
     const int g = m_generazione;
     if (!m_inLinea || guasta())
         co_return Risposta{Esito::Rotto, {}};
@@ -471,9 +498,14 @@ QCoro::Task<Risposta> TrasportoModem::invia(QString testo, Scadenza scadenza)
         // What the peer gathers before the text (the rest of an earlier
         // line) comes back in front of it; a message that is not the echo is
         // not waited for again.
-        while (const auto m = m_lettore.messaggio())
+        while (const auto m = m_lettore.messaggio()) {
             if (ecoArrivato(*m, testo))
                 co_return Risposta{Esito::Fatto, {}};
+            if (soloEco) {
+                setPerche(QStringLiteral("The other side did not send back the text it was sent."));
+                co_return Risposta{Esito::Rotto, {}};
+            }
+        }
         if (scadenza.scaduta())
             co_return Risposta{Esito::Scaduto, {}};
         if (guasta() || fermata(g))

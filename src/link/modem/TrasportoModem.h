@@ -41,7 +41,8 @@ public:
     QCoro::Task<> CercaModem();
 
     int tipo() const override { return 2; }
-    // Host: waits for "RING", asks the user, answers with "ATA": Fatto on the
+    // Host: waits for "RING", asks the user (once per call, see
+    // `kQuieteTraChiamate`), answers with "ATA": Fatto on the
     // modem's connect report, Rotto when the link is stopped first or the
     // port fails (`perche` says how), Nessuno when no modem was found (the
     // user has been told).
@@ -55,6 +56,11 @@ public:
     // Sends a message and waits for its echo: Fatto (with an empty text),
     // Scaduto or Rotto.
     QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) override;
+    // As `invia`, but the first message back must be the echo: any other
+    // ends the send Rotto. For the host's name, the first thing a caller
+    // gets: a caller that sends back something else is not a working copy
+    // of the game, and its call is not worth keeping.
+    QCoro::Task<Risposta> inviaConEcoEsatto(QString testo, Scadenza scadenza);
     // Receives a message up to its "~" and echoes it: Fatto with the
     // message, Scaduto or Rotto.
     QCoro::Task<Risposta> ricevi(Scadenza scadenza) override;
@@ -84,6 +90,10 @@ public:
     // How long the probe then waits for the end of the modem's reply, so that
     // none of it is taken for a report about the call.
     static constexpr double kFineProva = 1.0;
+    // A call rings every few seconds (about six on most exchanges): after
+    // the user refused a call, a ring counts as a new call, and is asked
+    // about, only once the line has been quiet this long.
+    static constexpr double kQuieteTraChiamate = 10.0;
 
 signals:
     // Something a wait may be waiting for happened.
@@ -101,6 +111,7 @@ private:
     void scrivi(const QByteArray &dati);
     bool guasta() const;
     QCoro::Task<> attendi(double secondi);
+    QCoro::Task<Risposta> inviaEAttendi(QString testo, Scadenza scadenza, bool soloEco);
     QCoro::Task<> sonda(int generazione);
     // The probe before a call: nothing when a modem answered, otherwise the
     // result the call returns at once (Rotto when stopped, Nessuno for no modem).

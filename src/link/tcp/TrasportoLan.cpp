@@ -252,7 +252,7 @@ QByteArray TrasportoLan::prendi(qsizetype n)
     return presi;
 }
 
-QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza)
+QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza scadenza)
 {
     const quint64 turno = m_interruzioni;
     const QByteArray dati = codificaLan(testo);
@@ -283,7 +283,11 @@ QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza)
             co_return Risposta{Esito::Fatto, decodificaLan(eco)};
         if (turno != m_interruzioni || !collegato())
             co_return Risposta{Esito::Rotto, {}};
-        co_await attendiCambio(-1.0);
+        // Only the lobby gives the echo a time-out: a peer that never sends
+        // it back is no copy of the game. The link is not usable after it.
+        if (scadenza.scaduta())
+            co_return Risposta{Esito::Scaduto, {}};
+        co_await attendiCambio(scadenza.infinita() ? -1.0 : scadenza.restante());
     }
 }
 

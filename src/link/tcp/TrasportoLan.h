@@ -91,8 +91,9 @@ public:
     // Guest: connects to a computer name or address, one attempt every two
     // seconds until the host accepts. Fatto, or Rotto when interrupted.
     QCoro::Task<Esito> connetti(QString nome) override;
-    // Sends a text and waits, without limit, for its echo (whatever the
-    // time-out): Fatto with the echo, or Rotto. An empty text sends nothing.
+    // Sends a text and waits for its echo, without limit unless a time-out
+    // is given (the lobby's, for the host's name): Fatto with the echo,
+    // Scaduto or Rotto. An empty text sends nothing.
     // Right after a receive it first lets kPausaDopoEco pass.
     QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) override;
     // Waits for a message and echoes it: Fatto with the message (everything

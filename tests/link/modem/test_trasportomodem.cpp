@@ -34,10 +34,14 @@ public:
     QStringList avvisi;
     QStringList domande;
     QList<bool> risposte; // the next answers; Yes when none is left
+    int apertaMs = 0;     // how long a question stays open, as a box the user reads
     void avviso(const QString &t) override { avvisi += t; }
     bool domanda(const QString &t) override
     {
         domande += t;
+        // A modal box runs its own event loop meanwhile.
+        if (apertaMs > 0)
+            QTest::qWait(apertaMs);
         return risposte.isEmpty() ? true : risposte.takeFirst();
     }
     QString chiediTesto(const QString &, const QString &) override { return {}; }
@@ -144,8 +148,47 @@ private slots:
         ::close(muto);
     }
 
-    // The whole call: the guest dials, the host is asked at each ring (No
-    // once, then Yes), both connect, names go both ways with their echo, and
+    // A modem that rings every 50 ms: one question while the call rings,
+    // however long the question stays open; after No the same call is not
+    // asked about again, and a new call after a quiet line is asked once.
+    void squilliVeloci()
+    {
+        EmulatoreModem centrale;
+        centrale.setIntervalloSquillo(50);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        QVERIFY(h >= 0 && g >= 0);
+        dialoghi.risposte = {false};
+        dialoghi.apertaMs = 600; // a dozen rings while the box is open
+
+        TrasportoModem host;
+        host.setDispositivi({centrale.percorso(h)});
+        auto risposta = prova::ascolta(host);
+        {
+            TrasportoModem primo;
+            primo.setDispositivi({centrale.percorso(g)});
+            auto chiamata = prova::connetti(primo, QStringLiteral("100"));
+            QTRY_COMPARE_WITH_TIMEOUT(dialoghi.domande.size(), 1, 10000);
+            // Rings for a while after the No: the same call.
+            QTest::qWait(1500);
+            QCOMPARE(dialoghi.domande.size(), 1);
+            QVERIFY(!centrale.inLinea(h));
+            primo.interrompi(); // the caller gives up
+            QCOMPARE(QCoro::waitFor(chiamata), risultato::BREAK);
+        }
+        // The line stays quiet, then a new call.
+        QCoro::waitFor(attendi(TrasportoModem::kQuieteTraChiamate + 1));
+        QCOMPARE(dialoghi.domande.size(), 1);
+        TrasportoModem secondo;
+        secondo.setDispositivi({centrale.percorso(g)});
+        auto chiamata = prova::connetti(secondo, QStringLiteral("100"));
+        QCOMPARE(QCoro::waitFor(chiamata), risultato::CONNESSO);
+        QCOMPARE(QCoro::waitFor(risposta), risultato::CONNESSO);
+        QCOMPARE(dialoghi.domande.size(), 2);
+    }
+
+    // The whole call: the guest dials, the host is asked at the first ring
+    // and answers Yes, both connect, names go both ways with their echo, and
     // the exchange dropping the call turns the next receive into "break".
     void chiamata()
     {
@@ -155,8 +198,6 @@ private slots:
         const int h = centrale.aggiungiLinea(QStringLiteral("555 100"));
         const int g = centrale.aggiungiLinea(QStringLiteral("555 200"));
         QVERIFY(h >= 0 && g >= 0);
-        dialoghi.risposte = {false, true};
-
         TrasportoModem host, guest;
         // The host's modem is the second COM number: the first is not there.
         host.setDispositivi({QStringLiteral("/dev/does-not-exist"), centrale.percorso(h)});
@@ -169,8 +210,7 @@ private slots:
         QCOMPARE(QCoro::waitFor(risposta), QStringLiteral("CONNESSO"));
         QCOMPARE(host.portaCom(), 2);
         QVERIFY(centrale.inLinea(h) && centrale.inLinea(g));
-        QCOMPARE(dialoghi.domande.size(), 2);
-        QCOMPARE(dialoghi.domande.first(), QStringLiteral("Detected a ring. Can I answer now ?"));
+        QCOMPARE(dialoghi.domande, QStringList{QStringLiteral("Detected a ring. Can I answer now ?")});
 
         // Host speaks first, as the lobby does, then the guest answers.
         auto ricevuto = prova::ricevi(guest, Scadenza(-1));

@@ -512,6 +512,74 @@ private slots:
         QTRY_COMPARE(m_ruolo, QStringLiteral("server"));
     }
 
+    // A guest whose echo of the host's name is not that name leaves like
+    // one that closed: said once, its connection dropped, and the lobby
+    // listens again for the next guest, who gets to Play.
+    void ecoSbagliato_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("other bytes, same length") << QStringLiteral("altri");
+        QTest::newRow("one byte at a time") << QStringLiteral("lento");
+        QTest::newRow("65535-byte name in two reads") << QStringLiteral("enorme");
+        QTest::newRow("no echo") << QStringLiteral("muto");
+    }
+    void ecoSbagliato()
+    {
+        QFETCH(QString, come);
+        QPointer<frmserver> s = nuovoHost(QStringLiteral("Oste"));
+        s->show();
+        QTcpSocket primo;
+        primo.connectToHost(QHostAddress::LocalHost, m_porta);
+        QVERIFY(primo.waitForConnected(5000));
+        if (come == QLatin1String("altri")) {
+            primo.write("Gina");
+            QCOMPARE(leggiAlmeno(primo, 8), QByteArray("GinaOste"));
+            primo.write("Ostf");
+        } else if (come == QLatin1String("muto")) {
+            primo.write("Gina");
+            QCOMPARE(leggiAlmeno(primo, 8), QByteArray("GinaOste")); // and nothing back
+        } else if (come == QLatin1String("lento")) {
+            // The name, then the echo of whatever came back, a byte at a time.
+            QByteArray tornati;
+            for (const char c : QByteArray("Gina")) {
+                primo.write(&c, 1);
+                attendiMs(150);
+                tornati += primo.readAll();
+            }
+            QCOMPARE(tornati, QByteArray("GOste"));
+            for (const char c : QByteArray("Oste")) {
+                primo.write(&c, 1);
+                attendiMs(150);
+            }
+        } else {
+            const QByteArray nome(65535, 'n');
+            primo.write(nome.first(30000));
+            // The echo of what the host took for the name, then its own name.
+            QVERIFY(leggiAlmeno(primo, 30000 + 4).endsWith("Oste"));
+            primo.write(nome.sliced(30000));
+        }
+        QTRY_COMPARE(s->txtOutPut->text(), QStringLiteral("The connection was lost.\n"
+                                                         "No player is still connected on the network."));
+        QVERIFY(!s->cmdPlay->isVisible());
+        QTRY_VERIFY(primo.state() == QAbstractSocket::UnconnectedState);
+        // Said once: the dropped guest's end brings no second notice.
+        QTest::qWait(100);
+        QCOMPARE(s->txtOutPut->text(), QStringLiteral("The connection was lost.\n"
+                                                      "No player is still connected on the network."));
+
+        TrasportoLan secondo;
+        preparaPari(secondo);
+        QCOMPARE(aspetta(prova::connetti(secondo, QStringLiteral("127.0.0.1"))), risultato::CONNESSO);
+        QCOMPARE(aspetta(prova::invia(secondo, QStringLiteral("Ugo"))), QStringLiteral("Ugo"));
+        QCOMPARE(aspetta(prova::ricevi(secondo, -1)), QStringLiteral("Oste"));
+        QTRY_VERIFY(s->cmdPlay->isVisible());
+        QCOMPARE(m_sessione->NomeClient, QStringLiteral("Ugo"));
+        auto play = prova::ricevi(secondo, -1);
+        QTest::mouseClick(s->cmdPlay, Qt::LeftButton);
+        QCOMPARE(aspetta(std::move(play)), QStringLiteral("Play"));
+        QTRY_COMPARE(m_ruolo, QStringLiteral("server"));
+    }
+
     // Names are only names: a guest or a host called "break" (the link's
     // old word for a failure) plays like any other.
     void nomeBreak()

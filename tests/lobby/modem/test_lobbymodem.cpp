@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSerialPort>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -333,6 +335,82 @@ private slots:
         }
         QTRY_VERIFY(!f->cmdplay->isVisible());
         QVERIFY(f->lblinfo->text().contains(QStringLiteral("lost")));
+
+        TrasportoModem secondo;
+        secondo.setDispositivi({centrale.percorso(g)});
+        QCOMPARE(QCoro::waitFor(prova::connetti(secondo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
+        QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
+        QTRY_VERIFY(f->cmdplay->isVisible());
+        QCOMPARE(sessione->NomeClient, QStringLiteral("Dario"));
+        auto play = prova::ricevi(secondo, Scadenza(-1));
+        QTest::mouseClick(f->cmdplay, Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
+        QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
+    }
+
+    // A caller whose echo of the host's name is not that name is dropped
+    // like one that hung up: said once, the call hung up, the next ring
+    // waited for, and the next caller gets to Play. The caller is played
+    // raw on its modem's port.
+    void ecoSbagliato_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("other bytes, same length") << QStringLiteral("altri");
+        QTest::newRow("one byte at a time") << QStringLiteral("lento");
+        // Below the 64 KB the line holds for one message.
+        QTest::newRow("60000 bytes in two writes") << QStringLiteral("enorme");
+        QTest::newRow("no echo") << QStringLiteral("muto");
+    }
+    void ecoSbagliato()
+    {
+        QFETCH(QString, come);
+        EmulatoreModem centrale;
+        centrale.setVelocita(20);
+        centrale.setIntervalloSquillo(1000);
+        const int h = centrale.aggiungiLinea(QStringLiteral("100"));
+        const int g = centrale.aggiungiLinea(QStringLiteral("200"));
+        QPointer<frmmodser> f = nuovoHost(centrale.percorso(h));
+        f->show();
+        auto *linea = static_cast<TrasportoModem *>(sessione->rete()->trasporto());
+        QTRY_VERIFY(linea->ModemTrovato);
+        QSignalSpy chiuse(&centrale, &EmulatoreModem::chiusa);
+        {
+            QSerialPort porta(centrale.percorso(g));
+            QVERIFY(porta.open(QIODevice::ReadWrite));
+            QByteArray letti;
+            auto leggiFinoA = [&](const QByteArray &atteso) {
+                return QTest::qWaitFor([&] {
+                    letti += porta.readAll();
+                    return letti.contains(atteso);
+                }, 10000);
+            };
+            porta.write("ATDT100\r");
+            QVERIFY(leggiFinoA("CONNECT"));
+            QVERIFY(leggiFinoA("Carla~"));
+            if (come == QLatin1String("altri")) {
+                porta.write("Carlo~\r\n");
+            } else if (come == QLatin1String("muto")) {
+                // Nothing back.
+            } else if (come == QLatin1String("lento")) {
+                for (const char c : QByteArray("Carlo~\r\n")) {
+                    porta.write(&c, 1);
+                    QTest::qWait(100);
+                }
+            } else {
+                const QByteArray nome(60000, 'n');
+                porta.write(nome.first(30000));
+                QTest::qWait(100);
+                porta.write(nome.sliced(30000) + "~\r\n");
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!f || f->lblinfo->text() == QStringLiteral("The call was lost: waiting for the next one."), 10000);
+            QVERIFY(f);
+            QVERIFY(!f->cmdplay->isVisible());
+            // The call is hung up, without waiting for the caller to go.
+            QTRY_VERIFY_WITH_TIMEOUT(!chiuse.isEmpty(), 10000);
+            QVERIFY(f);
+        }
+        QVERIFY(dialoghi.avvisi.isEmpty());
 
         TrasportoModem secondo;
         secondo.setDispositivi({centrale.percorso(g)});

@@ -103,7 +103,9 @@ QCoro::Task<> frmserver::Form_Activate()
     sessione->setNomeAvversario(ospite.testo);
     aggiungiRiga(tr("with %1").arg(ospite.testo));
 
-    const Risposta eco = co_await rete->Invia(sessione->NomeServer, -1);
+    // A copy of the game echoes at once; a guest that keeps the echo back
+    // would keep the port closed to every other guest.
+    const Risposta eco = co_await rete->Invia(sessione->NomeServer, kAttesaEco);
     if (!io || sessione->terminata())
         co_return;
     if (!eco.ok()) {
@@ -111,9 +113,14 @@ QCoro::Task<> frmserver::Form_Activate()
         co_return;
     }
     // The echo is the name as it travelled, with any character the wire
-    // cannot carry already replaced. A different echo: no Play.
-    if (eco.testo != rete->comeSulFilo(sessione->NomeServer))
+    // cannot carry already replaced. A different echo (a broken or hostile
+    // guest, or one whose name came in pieces) counts as that guest leaving:
+    // said once, and the next guest waited for (the new listen drops this
+    // connection).
+    if (eco.testo != rete->comeSulFilo(sessione->NomeServer)) {
+        ospitePerso();
         co_return;
+    }
     aggiungiRiga(tr("Click 'Play' button to continue."));
     cmdPlay->show();
 }

@@ -26,6 +26,9 @@ public:
     // Opens the game table with this lobby's session; the shell wires it.
     std::function<void()> gioca;
 
+    // Seconds the guest has to send back the host's name.
+    static constexpr int kAttesaEco = 30;
+
 protected:
     // The handshake starts the first time the screen is shown; later
     // activations only centre it again, so a connection made is never

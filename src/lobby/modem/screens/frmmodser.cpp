@@ -110,7 +110,13 @@ QCoro::Task<> frmmodser::Form_Activate()
         co_return;
     }
     lblinfo->setText(risultato::CONNESSO);
-    const Risposta inviato = co_await rete->Invia(sessione->NomeServer, -1);
+    // A caller whose echo of the host's name is not that name, or that
+    // keeps it back, is dropped like one that hung up: the port is opened
+    // again for the next call, and its modem hangs this one up.
+    QPointer<TrasportoModem> modem = qobject_cast<TrasportoModem *>(rete->trasporto());
+    const Risposta inviato = modem
+        ? co_await modem->inviaConEcoEsatto(sessione->NomeServer, Scadenza(kAttesaEco))
+        : co_await rete->Invia(sessione->NomeServer, kAttesaEco);
     if (!self || sessione->terminata())
         co_return;
     if (!inviato.ok()) {

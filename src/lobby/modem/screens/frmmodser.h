@@ -17,6 +17,8 @@ class Sessione;
 class frmmodser : public QWidget {
     Q_OBJECT
 public:
+    // Seconds the caller has to send back the host's name.
+    static constexpr int kAttesaEco = 30;
     frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione);
 
     // Opens the game table with this lobby's session; the shell wires it.
