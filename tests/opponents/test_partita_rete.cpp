@@ -124,6 +124,29 @@ int ospite(const QStringList &args)
 
 } // namespace
 
+// The host's table for a session whose guest is "Bruno": what the table says
+// when the guest is lost, and whether it ended the game as a lost link.
+struct TavoloOspite {
+    explicit TavoloOspite(const std::shared_ptr<Sessione> &sessione)
+    {
+        sessione->setNomeAvversario(QStringLiteral("Bruno"));
+        finestra.resize(800, 600);
+        t = new briscola(&finestra);
+        t->setSessione(sessione);
+        briscola::avviso = [this](QWidget *, const QString &testo) { perso = testo; };
+        Schermi::terminaSubito = [this] { terminato = true; };
+    }
+    ~TavoloOspite()
+    {
+        Schermi::terminaSubito = nullptr;
+        briscola::avviso = nullptr;
+    }
+    QWidget finestra;
+    briscola *t = nullptr;
+    QString perso;
+    bool terminato = false;
+};
+
 class TestPartitaRete : public QObject {
     Q_OBJECT
 
@@ -158,28 +181,19 @@ class TestPartitaRete : public QObject {
         QVERIFY(sessione);
         Orologio::setVelocita(2000);
 
-        sessione->setNomeAvversario(QStringLiteral("Bruno"));
-        QWidget finestra;
-        finestra.resize(800, 600);
-        auto *t = new briscola(&finestra);
-        t->setSessione(sessione);
+        TavoloOspite host(sessione);
+        briscola *t = host.t;
         QStringList mie;
-        QString perso;
-        briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
-        bool terminato = false;
-        Schermi::terminaSubito = [&] { terminato = true; };
         t->mostraPunteggio = [&] {
             mie << riga(QStringLiteral("HOST"), *t);
             // NEW GAME after each game; the third one finds the guest gone.
             QTimer::singleShot(0, t, [t] { t->Form_Activate(); });
         };
-        finestra.show();
-        giocaDaSolo(t, &finestra);
+        host.finestra.show();
+        giocaDaSolo(t, &host.finestra);
         t->Form_Activate();
 
-        QTRY_VERIFY_WITH_TIMEOUT(terminato, 60000);
-        Schermi::terminaSubito = nullptr;
-        briscola::avviso = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(host.terminato, 60000);
         const bool finito = guest.state() == QProcess::NotRunning || guest.waitForFinished(10000);
         if (!finito)
             qWarning("guest said: %s", guest.readAllStandardOutput().constData());
@@ -190,7 +204,7 @@ class TestPartitaRete : public QObject {
 
         // The guest left after two games: the host's next deck send fails and
         // the host is told, naming the guest.
-        QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
+        QCOMPARE(host.perso, QStringLiteral("Bruno no more on line."));
         QCOMPARE(mie.size(), 2);
         QCOMPARE(sue.size(), 2);
         for (int g = 0; g < 2; ++g) {
@@ -211,36 +225,24 @@ class TestPartitaRete : public QObject {
             }
         }
         QVERIFY(mie[0] != mie[1]); // a fresh shuffle for the second game
-        delete t;
     }
 
     // The guest leaves a game under way by Back: the host is told at once,
     // as for a lost link, naming the guest; no score is shown on either side.
     void ospiteIndietro(const std::shared_ptr<Sessione> &sessione, QProcess &guest)
     {
-        sessione->setNomeAvversario(QStringLiteral("Bruno"));
-        QWidget finestra;
-        finestra.resize(800, 600);
-        auto *t = new briscola(&finestra);
-        t->setSessione(sessione);
-        QString perso;
+        TavoloOspite host(sessione);
         int punteggi = 0;
-        briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
-        bool terminato = false;
-        Schermi::terminaSubito = [&] { terminato = true; };
-        t->mostraPunteggio = [&] { ++punteggi; };
-        finestra.show();
-        giocaDaSolo(t, &finestra);
-        t->Form_Activate();
-        QTRY_VERIFY_WITH_TIMEOUT(terminato, 120000);
-        Schermi::terminaSubito = nullptr;
-        briscola::avviso = nullptr;
+        host.t->mostraPunteggio = [&] { ++punteggi; };
+        host.finestra.show();
+        giocaDaSolo(host.t, &host.finestra);
+        host.t->Form_Activate();
+        QTRY_VERIFY_WITH_TIMEOUT(host.terminato, 120000);
         QVERIFY(guest.waitForFinished(20000));
         QCOMPARE(guest.exitCode(), 0);
         QVERIFY(guest.readAllStandardOutput().contains("BACK"));
-        QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
+        QCOMPARE(host.perso, QStringLiteral("Bruno no more on line."));
         QCOMPARE(punteggi, 0);
-        delete t;
     }
 
 private slots:
@@ -338,16 +340,9 @@ private slots:
         QCOMPARE(QCoro::waitFor(std::move(attesa)), Esito::Fatto);
         Orologio::setVelocita(2000);
 
-        sessione->setNomeAvversario(QStringLiteral("Bruno"));
-        QWidget finestra;
-        finestra.resize(800, 600);
-        auto *t = new briscola(&finestra);
-        t->setSessione(sessione);
-        QString perso;
-        briscola::avviso = [&](QWidget *, const QString &testo) { perso = testo; };
-        bool terminato = false;
-        Schermi::terminaSubito = [&] { terminato = true; };
-        finestra.show();
+        TavoloOspite host(sessione);
+        briscola *t = host.t;
+        host.finestra.show();
         t->Form_Activate();
         // The deck from the host, then the guest's lead.
         for (int i = 0; i < 40; ++i)
@@ -355,7 +350,7 @@ private slots:
         QVERIFY(QCoro::waitFor(ospite->invia(testoMossa(0), Scadenza(-1))).ok());
         QTRY_VERIFY_WITH_TIMEOUT(!t->occupato, 10000); // the host's turn
         QTest::qWait(100);
-        QVERIFY(perso.isEmpty());
+        QVERIFY(host.perso.isEmpty());
 
         if (come == QLatin1String("tcp"))
             ospite.reset();
@@ -363,12 +358,9 @@ private slots:
             centrale.scollega(h);
         else
             centrale.riaggancia(g);
-        QTRY_VERIFY_WITH_TIMEOUT(terminato, 5000);
-        QCOMPARE(perso, QStringLiteral("Bruno no more on line."));
+        QTRY_VERIFY_WITH_TIMEOUT(host.terminato, 5000);
+        QCOMPARE(host.perso, QStringLiteral("Bruno no more on line."));
         QVERIFY(!t->inGioco());
-        Schermi::terminaSubito = nullptr;
-        briscola::avviso = nullptr;
-        delete t;
     }
 
     void perModem()
