@@ -867,8 +867,7 @@ QCoro::Task<> briscola::ritardo(double tempo)
 void briscola::setSessione(std::shared_ptr<Sessione> sessione)
 {
     m_sessione = std::move(sessione);
-    mostraLivello();
-    aggiornaStato();
+    aggiornaStato(); // the level's menu too
 }
 
 void briscola::mostraLivello()

@@ -54,6 +54,23 @@ class TestLobbyModem : public QObject {
     QTemporaryDir cartella;
     QWidget *principale = nullptr;
     QStringList tavoli;
+
+    // The next caller, Dario, on this modem: the host's lobby takes him to
+    // Play and the table opens on the hosting side.
+    void darioGioca(const QString &porta, frmmodser *f, const Sessione &sessione)
+    {
+        TrasportoModem secondo;
+        secondo.setDispositivi({porta});
+        QCOMPARE(QCoro::waitFor(prova::connetti(secondo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+        QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
+        QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
+        QTRY_VERIFY(f->cmdplay->isVisible());
+        QCOMPARE(sessione.NomeClient, QStringLiteral("Dario"));
+        auto play = prova::ricevi(secondo, Scadenza(-1));
+        QTest::mouseClick(f->cmdplay, Qt::LeftButton);
+        QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
+        QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
+    }
     int indietro = 0;
 
     std::shared_ptr<Sessione> sessione;
@@ -336,17 +353,7 @@ private slots:
         QTRY_VERIFY(!f->cmdplay->isVisible());
         QVERIFY(f->lblinfo->text().contains(QStringLiteral("lost")));
 
-        TrasportoModem secondo;
-        secondo.setDispositivi({centrale.percorso(g)});
-        QCOMPARE(QCoro::waitFor(prova::connetti(secondo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
-        QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
-        QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
-        QTRY_VERIFY(f->cmdplay->isVisible());
-        QCOMPARE(sessione->NomeClient, QStringLiteral("Dario"));
-        auto play = prova::ricevi(secondo, Scadenza(-1));
-        QTest::mouseClick(f->cmdplay, Qt::LeftButton);
-        QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
-        QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
+        darioGioca(centrale.percorso(g), f, *sessione);
     }
 
     // A caller whose echo of the host's name is not that name is dropped
@@ -412,17 +419,7 @@ private slots:
         }
         QVERIFY(dialoghi.avvisi.isEmpty());
 
-        TrasportoModem secondo;
-        secondo.setDispositivi({centrale.percorso(g)});
-        QCOMPARE(QCoro::waitFor(prova::connetti(secondo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
-        QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
-        QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
-        QTRY_VERIFY(f->cmdplay->isVisible());
-        QCOMPARE(sessione->NomeClient, QStringLiteral("Dario"));
-        auto play = prova::ricevi(secondo, Scadenza(-1));
-        QTest::mouseClick(f->cmdplay, Qt::LeftButton);
-        QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
-        QTRY_COMPARE(tavoli, QStringList{QStringLiteral("server")});
+        darioGioca(centrale.percorso(g), f, *sessione);
     }
 
     // A call the modem gives up: the reason in a message box and on the
