@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary root (DESTDIR) and checks what a
 # desktop needs of it: the layout, the menu entry and the AppStream file (with
-# their validators, when installed), --version and --help without a display,
+# their validators, when installed), the manual page, --version and --help without a display,
 # and the installed program started from a read-only prefix as an ordinary
 # user: it finds its data files, its computer list goes to the user's data
 # folder, the game itself starts headless, and a moved prefix still works.
@@ -25,20 +25,21 @@ DESTDIR="$LAVORO/radice" "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$LAVOR
 P="$LAVORO/radice$PREFIX"
 
 # The layout.
-for f in bin/briscola \
+for f in games/briscola \
          share/briscola/carta.wav share/briscola/default.htm share/briscola/default.it.htm \
          share/briscola/music/Zorvala.MID share/briscola/music/Briscola.MID \
          share/briscola/music/Chill1.MID share/briscola/music/Cool1.MID \
          share/briscola/music/Amb_iant.MID share/briscola/music/Gd_vibes.MID \
          share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
          share/icons/hicolor/16x16/apps/$ID.png share/icons/hicolor/32x32/apps/$ID.png \
-         share/icons/hicolor/48x48/apps/$ID.png share/icons/hicolor/256x256/apps/$ID.png; do
+         share/icons/hicolor/48x48/apps/$ID.png share/icons/hicolor/256x256/apps/$ID.png \
+         share/man/man6/briscola.6.gz share/doc/briscola/copyright share/doc/briscola/changelog.gz; do
   [ -s "$P/$f" ] || errore "missing $f"
 done
-[ -x "$P/bin/briscola" ] || errore "bin/briscola is not executable"
+[ -x "$P/games/briscola" ] || errore "games/briscola is not executable"
 # Nothing of the build's own (tests, tools) comes along.
-extra="$(find "$P/bin" -type f ! -name briscola)"
-[ -z "$extra" ] || errore "unexpected files in bin: $extra"
+extra="$(find "$P" -path "$P/share" -prune -o -type f ! -path "$P/games/briscola" -print)"
+[ -z "$extra" ] || errore "unexpected files outside share: $extra"
 ok "layout"
 
 if command -v desktop-file-validate >/dev/null; then
@@ -49,18 +50,34 @@ else
   echo "skipped: desktop-file-validate is not installed"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$P/share/metainfo/$ID.metainfo.xml" || errore "appstreamcli validate"
-  grep -q '<screenshot type="default">' "$P/share/metainfo/$ID.metainfo.xml" || errore "no screenshot"
+  appstreamcli validate --strict --no-net "$P/share/metainfo/$ID.metainfo.xml" || errore "appstreamcli validate"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$P/share/metainfo/$ID.metainfo.xml" \
+    || errore "the AppStream file does not carry the licence"
+  if grep -Eq 'example\.(org|com)|proprietary|@[A-Z_]+@' "$P/share/metainfo/$ID.metainfo.xml"; then
+    errore "a placeholder in the AppStream file"
+  fi
   ok "AppStream file"
 else
   echo "skipped: appstreamcli is not installed"
 fi
 
+# The manual page reads, and names the options, the port and the record files.
+if command -v man >/dev/null; then
+  manuale="$(MANWIDTH=80 man -l "$P/share/man/man6/briscola.6.gz" 2>"$LAVORO/man.err")" || errore "man -l"
+  [ ! -s "$LAVORO/man.err" ] || { cat "$LAVORO/man.err" >&2; errore "man -l warned"; }
+  for voce in --paths --add-computer --version 1001 server.ini numbers.ini BRISCOLA_COM_PORTS; do
+    grep -q -- "$voce" <<<"$manuale" || errore "the manual page does not mention $voce"
+  done
+  ok "manual page"
+else
+  echo "skipped: man is not installed"
+fi
+
 # --version and --help print and end without any display to open a window on.
-versione="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$P/bin/briscola" --version)" \
+versione="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$P/games/briscola" --version)" \
   || errore "--version failed"
 [[ "$versione" =~ [0-9]+\.[0-9]+\.[0-9]+ ]] || errore "--version printed: $versione"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$P/bin/briscola" --help \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$P/games/briscola" --help \
   | grep -q -- '--version' || errore "--help"
 ok "--version ($versione) and --help"
 
@@ -78,28 +95,28 @@ esegui() {
   "${come_utente[@]}" env XDG_DATA_HOME="$DATI" QT_QPA_PLATFORM=offscreen BRISCOLA_AUDIO=0 "$@"
 }
 
-percorsi="$(esegui "$P/bin/briscola" --paths)" || errore "--paths"
+percorsi="$(esegui "$P/games/briscola" --paths)" || errore "--paths"
 for voce in "title song" "table song" "card sound" "rules"; do
   riga="$(grep "^$voce: " <<<"$percorsi" || true)"
   [[ "$riga" == "$voce: $P/share/briscola/"* ]] || errore "$voce not found in the data folder: $riga"
 done
 ok "data files found in $PREFIX/share/briscola"
 
-esegui "$P/bin/briscola" --add-computer "pc-del-salotto" || errore "--add-computer"
+esegui "$P/games/briscola" --add-computer "pc-del-salotto" || errore "--add-computer"
 lista="$(find "$DATI" -name server.ini)"
 if [ -z "$lista" ]; then
   errore "no server.ini in the user's data folder"
 else
   [ "$(stat -c %s "$lista")" -eq 260 ] || errore "server.ini is not one 260-byte record"
   [ "$(head -c 14 "$lista")" = "pc-del-salotto" ] || errore "server.ini does not hold the computer"
-  grep -q "^server.ini: $lista\$" <<<"$(esegui "$P/bin/briscola" --paths)" || errore "--paths does not show $lista"
+  grep -q "^server.ini: $lista\$" <<<"$(esegui "$P/games/briscola" --paths)" || errore "--paths does not show $lista"
   ok "computer list written to ${lista#$LAVORO/}"
 fi
-[ ! -e "$P/bin/server.ini" ] || errore "server.ini written beside the installed executable"
+[ ! -e "$P/games/server.ini" ] || errore "server.ini written beside the installed executable"
 
 # The game itself starts and keeps running (headless) until stopped.
 set +e
-esegui timeout 5 "$P/bin/briscola" >"$LAVORO/gioco.log" 2>&1
+esegui timeout 5 "$P/games/briscola" >"$LAVORO/gioco.log" 2>&1
 esito=$?
 set -e
 [ "$esito" -eq 124 ] || { cat "$LAVORO/gioco.log" >&2; errore "the game ended by itself (exit $esito)"; }
@@ -110,7 +127,7 @@ ok "the installed game starts headless"
 chmod -R u+w "$LAVORO/radice"
 mv "$LAVORO/radice" "$LAVORO/spostata"
 Q="$LAVORO/spostata$PREFIX"
-grep -q "^card sound: $Q/share/briscola/carta.wav\$" <<<"$("$Q/bin/briscola" --paths)" \
+grep -q "^card sound: $Q/share/briscola/carta.wav\$" <<<"$("$Q/games/briscola" --paths)" \
   || errore "a moved prefix does not find its data"
 ok "moved prefix"
 
