@@ -18,6 +18,8 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm libsdl2-dev libasound2-dev
   fonts-liberation xvfb xauth xdg-utils
   desktop-file-utils appstream
+  # The package's own checks: lintian on the .deb, man for the manual page.
+  lintian man-db
 )
 
 missing=()
