@@ -82,7 +82,7 @@ QCoro::Task<Esiti> misura(int mosse)
         t->setPorta(porta);
         t->setIndirizzoAscolto(QHostAddress::LocalHost);
     }
-    auto ascolto = host.ascolta(Scadenza(-1));
+    auto ascolto = host.ascolta(Scadenza(-1), {});
     if (co_await ospite.connetti(QStringLiteral("127.0.0.1")) != Esito::Fatto
         || co_await std::move(ascolto) != Esito::Fatto)
         co_return esiti;

@@ -80,6 +80,16 @@
     </message>
 </context>
 <context>
+    <name>Invito</name>
+    <message>
+        <location filename="../src/lobby/lan/Invito.cpp" line="39"/>
+        <source>%1 invites you to a game of Briscola: open %2
+or start Briscola, choose to join a game on the network, add the computer %3 to the list, pick it and click Connect.</source>
+        <translation>%1 ti invita a una partita a Briscola: apri %2
+oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il computer %3 all&apos;elenco, selezionalo e fai clic su Connetti.</translation>
+    </message>
+</context>
+<context>
     <name>Mazzo</name>
     <message>
         <location filename="../src/game/Mazzo.cpp" line="54"/>
@@ -281,22 +291,29 @@
 <context>
     <name>orvento::MDIContainer</name>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="179"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="176"/>
+        <source>This invitation names no computer to join:
+%1</source>
+        <translation>Questo invito non indica un computer a cui unirsi:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="211"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="181"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="213"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="182"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="214"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="192"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="224"/>
         <source>Please type a name: the other player and the scores show it.</source>
         <translation>Scrivi un nome: lo vedono l&apos;altro giocatore e i punteggi.</translation>
     </message>
@@ -465,257 +482,257 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="47"/>
+        <location filename="../src/game/screens/briscola.cpp" line="48"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="108"/>
+        <location filename="../src/game/screens/briscola.cpp" line="109"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="108"/>
+        <location filename="../src/game/screens/briscola.cpp" line="109"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="189"/>
+        <location filename="../src/game/screens/briscola.cpp" line="190"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="209"/>
+        <location filename="../src/game/screens/briscola.cpp" line="210"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="212"/>
+        <location filename="../src/game/screens/briscola.cpp" line="213"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="213"/>
+        <location filename="../src/game/screens/briscola.cpp" line="214"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="222"/>
+        <location filename="../src/game/screens/briscola.cpp" line="223"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="245"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1020"/>
+        <location filename="../src/game/screens/briscola.cpp" line="246"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1026"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="246"/>
+        <location filename="../src/game/screens/briscola.cpp" line="247"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="247"/>
+        <location filename="../src/game/screens/briscola.cpp" line="248"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="248"/>
+        <location filename="../src/game/screens/briscola.cpp" line="249"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="277"/>
+        <location filename="../src/game/screens/briscola.cpp" line="278"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="289"/>
+        <location filename="../src/game/screens/briscola.cpp" line="290"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="296"/>
+        <location filename="../src/game/screens/briscola.cpp" line="297"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="303"/>
+        <location filename="../src/game/screens/briscola.cpp" line="304"/>
         <source>&amp;New game</source>
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="307"/>
+        <location filename="../src/game/screens/briscola.cpp" line="308"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="310"/>
+        <location filename="../src/game/screens/briscola.cpp" line="311"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="314"/>
+        <location filename="../src/game/screens/briscola.cpp" line="315"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="318"/>
+        <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="318"/>
+        <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="331"/>
+        <location filename="../src/game/screens/briscola.cpp" line="332"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="336"/>
+        <location filename="../src/game/screens/briscola.cpp" line="337"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="355"/>
+        <location filename="../src/game/screens/briscola.cpp" line="356"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="358"/>
+        <location filename="../src/game/screens/briscola.cpp" line="359"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="362"/>
+        <location filename="../src/game/screens/briscola.cpp" line="363"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="367"/>
+        <location filename="../src/game/screens/briscola.cpp" line="368"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="373"/>
+        <location filename="../src/game/screens/briscola.cpp" line="374"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="374"/>
+        <location filename="../src/game/screens/briscola.cpp" line="375"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="612"/>
-        <location filename="../src/game/screens/briscola.cpp" line="821"/>
+        <location filename="../src/game/screens/briscola.cpp" line="613"/>
+        <location filename="../src/game/screens/briscola.cpp" line="826"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="618"/>
+        <location filename="../src/game/screens/briscola.cpp" line="619"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="651"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="576"/>
+        <location filename="../src/game/screens/briscola.cpp" line="652"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="599"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="668"/>
+        <location filename="../src/game/screens/briscola.cpp" line="669"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="669"/>
+        <location filename="../src/game/screens/briscola.cpp" line="670"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="695"/>
+        <location filename="../src/game/screens/briscola.cpp" line="696"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="708"/>
+        <location filename="../src/game/screens/briscola.cpp" line="709"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="710"/>
+        <location filename="../src/game/screens/briscola.cpp" line="711"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="775"/>
+        <location filename="../src/game/screens/briscola.cpp" line="776"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="823"/>
+        <location filename="../src/game/screens/briscola.cpp" line="828"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="826"/>
+        <location filename="../src/game/screens/briscola.cpp" line="831"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="829"/>
+        <location filename="../src/game/screens/briscola.cpp" line="834"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="835"/>
+        <location filename="../src/game/screens/briscola.cpp" line="840"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="837"/>
+        <location filename="../src/game/screens/briscola.cpp" line="842"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="909"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1104"/>
+        <location filename="../src/game/screens/briscola.cpp" line="913"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1131"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="910"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1105"/>
+        <location filename="../src/game/screens/briscola.cpp" line="914"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1132"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1001"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1007"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1085"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1112"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1096"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1123"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1100"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1127"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1192"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1219"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -724,7 +741,7 @@
     <name>orvento::frmclient</name>
     <message>
         <location filename="../src/lobby/lan/screens/frmclient.cpp" line="23"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="42"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="43"/>
         <source>Add computer</source>
         <translation>Aggiungi computer</translation>
     </message>
@@ -734,58 +751,68 @@
         <translation>Nome o indirizzo del computer che inizia la partita:</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="46"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="47"/>
         <source>Remove computer</source>
         <translation>Rimuovi computer</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="50"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="217"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="51"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="295"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="55"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="56"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="120"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="146"/>
+        <source>%1 (invitation)</source>
+        <translation>%1 (invito)</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="161"/>
+        <source>%1 at %2 (found)</source>
+        <translation>%1 su %2 (trovato)</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="204"/>
         <source>The list already holds %1 computers: remove one before adding another.</source>
         <translation>L&apos;elenco contiene già %1 computer: rimuovine uno prima di aggiungerne un altro.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="148"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="232"/>
         <source>Cannot write the list of computers (%1). The computer stays in the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta nell&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="161"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="245"/>
         <source>Cannot write the list of computers (%1). The computer is gone from the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta fuori dall&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="193"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="275"/>
         <source>The connection was lost.</source>
         <translation>La connessione si è interrotta.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="198"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="280"/>
         <source>The connection to the other player was lost. You can connect again.</source>
         <translation>La connessione con l&apos;altro giocatore si è interrotta. Puoi connetterti di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="227"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="66"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="241"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="70"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="243"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="74"/>
         <source>Wait please ...</source>
         <translation>Attendere prego ...</translation>
     </message>
@@ -842,8 +869,8 @@
     </message>
     <message>
         <location filename="../src/shell/screens/frmmain.cpp" line="88"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="306"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="318"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="307"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="319"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
@@ -853,41 +880,41 @@
         <translation>Scegli il tuo avversario.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="228"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="234"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="242"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="248"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="229"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="235"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="243"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="249"/>
         <source>Log in..</source>
         <translation>Accesso..</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="231"/>
-        <location filename="../src/shell/screens/frmmain.cpp" line="245"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="232"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="246"/>
         <source>Wait please .....</source>
         <translation>Attendere prego .....</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="238"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="239"/>
         <source>Select a computer from the list below or click the &apos;add computer&apos; button if the desired computer doesn&apos;t appear in the list.</source>
         <translation>Scegli un computer dall&apos;elenco qui sotto, oppure fai clic su &apos;Aggiungi computer&apos; se quello che cerchi non compare nell&apos;elenco.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="251"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="252"/>
         <source>Type phone number of your opponent.</source>
         <translation>Scrivi il numero di telefono del tuo avversario.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="260"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="261"/>
         <source>Log in</source>
         <translation>Accesso</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="271"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="272"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/frmmain.cpp" line="273"/>
+        <location filename="../src/shell/screens/frmmain.cpp" line="274"/>
         <source>Start a game or join to another player. Make your choice.</source>
         <translation>Inizia una partita o unisciti a un altro giocatore. Fai la tua scelta.</translation>
     </message>
@@ -895,28 +922,28 @@
 <context>
     <name>orvento::frmmodcli</name>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="72"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="66"/>
         <source>Call</source>
         <translation>Chiama</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="80"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="74"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="134"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="131"/>
         <source>The phone book is full.</source>
         <translation>La rubrica è piena.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="144"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="141"/>
         <source>The phone book cannot be written (%1). The number stays in it until the game is closed.</source>
         <translation>Impossibile scrivere la rubrica (%1). Il numero vi resta fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="206"/>
-        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="212"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="87"/>
+        <location filename="../src/lobby/modem/screens/frmmodcli.cpp" line="192"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
@@ -924,22 +951,27 @@
 <context>
     <name>orvento::frmmodser</name>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="37"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="29"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="47"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="39"/>
         <source>Play</source>
         <translation>Gioca</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="128"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="47"/>
+        <source>Detected a ring. Can I answer now ?</source>
+        <translation>Rilevato uno squillo. Posso rispondere ora?</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="51"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="142"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="127"/>
         <source>The call was lost: waiting for the next one.</source>
         <translation>La chiamata si è interrotta: in attesa della prossima.</translation>
     </message>
@@ -988,27 +1020,27 @@
         <translation>Punti di %1</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="169"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="174"/>
         <source>You win, %1 to %2</source>
         <translation>Hai vinto, %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="172"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="177"/>
         <source>%1 wins, %2 to %3</source>
         <translation>Vince %1, %2 a %3</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="175"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="180"/>
         <source>Draw, %1 to %2</source>
         <translation>Pareggio, %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="181"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="186"/>
         <source>Match: %1 %2, %3 %4</source>
         <translation>Incontro: %1 %2, %3 %4</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/opponents/screens/frmscore.cpp" line="183"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="188"/>
         <source>(%n drawn, played again)</source>
         <translation>
             <numerusform>(%n pareggiata, rigiocata)</numerusform>
@@ -1016,17 +1048,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="186"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="191"/>
         <source>You win the match!</source>
         <translation>Hai vinto l&apos;incontro!</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="186"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="191"/>
         <source>%1 wins the match.</source>
         <translation>%1 vince l&apos;incontro.</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/frmscore.cpp" line="188"/>
+        <location filename="../src/opponents/screens/frmscore.cpp" line="193"/>
         <source>Matches won: %1 of %2</source>
         <translation>Incontri vinti: %1 su %2</translation>
     </message>
@@ -1034,22 +1066,42 @@
 <context>
     <name>orvento::frmserver</name>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="22"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="25"/>
         <source>No player is still connected on the network.</source>
         <translation>Nessun giocatore è ancora connesso alla rete.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="27"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="30"/>
         <source>Play</source>
         <translation>Gioca</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="75"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="49"/>
+        <source>Copy invitation</source>
+        <translation>Copia l&apos;invito</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="125"/>
+        <source>This computer has no network address.</source>
+        <translation>Questo computer non ha un indirizzo di rete.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="126"/>
+        <source>Friends can join at: %1</source>
+        <translation>Gli amici possono unirsi a: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="128"/>
+        <source>From the internet: %1</source>
+        <translation>Da internet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="166"/>
         <source>Cannot wait for players on %1.</source>
         <translation>Impossibile attendere giocatori su %1.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="77"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="168"/>
         <source>Cannot wait for players on %1
 
 Another program, or another copy of this game, may be using the port: close it and try again. On Linux, a port below 1024 needs the permission to open it: see the notes on playing over the network.</source>
@@ -1058,22 +1110,22 @@ Another program, or another copy of this game, may be using the port: close it a
 Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la porta: chiudilo e riprova. Su Linux, una porta sotto la 1024 richiede il permesso di aprirla: vedi le note sul gioco in rete.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="94"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="55"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="104"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="57"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="117"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="156"/>
         <source>Click &apos;Play&apos; button to continue.</source>
         <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
         <source>The connection was lost.
 No player is still connected on the network.</source>
         <translation>La connessione si è interrotta.

@@ -25,19 +25,19 @@ void Rete::setStato(const QString &testo)
     emit statoCambiato(testo);
 }
 
-QCoro::Task<Esito> Rete::Ascolta(int timeout)
+QCoro::Task<Esito> Rete::Ascolta(int timeout, Trasporto::Rispondere rispondere)
 {
     QPointer<Trasporto> t = m_trasporto;
     if (!t)
-        co_return Esito::Nessuno;
-    co_return co_await t->ascolta(Scadenza(timeout));
+        co_return Esito::SenzaLinea;
+    co_return co_await t->ascolta(Scadenza(timeout), std::move(rispondere));
 }
 
 QCoro::Task<Esito> Rete::Connetti(QString indirizzo)
 {
     QPointer<Trasporto> t = m_trasporto;
     if (!t)
-        co_return Esito::Nessuno;
+        co_return Esito::SenzaLinea;
     co_return co_await t->connetti(std::move(indirizzo));
 }
 
@@ -47,6 +47,14 @@ QCoro::Task<Risposta> Rete::Invia(QString testo, int timeout)
     if (!t)
         co_return Risposta{};
     co_return co_await t->invia(std::move(testo), Scadenza(timeout));
+}
+
+QCoro::Task<Risposta> Rete::InviaEsatto(QString testo, int timeout)
+{
+    QPointer<Trasporto> t = m_trasporto;
+    if (!t)
+        co_return Risposta{};
+    co_return co_await t->inviaEsatto(std::move(testo), Scadenza(timeout));
 }
 
 QCoro::Task<Risposta> Rete::Ricevi(int timeout)

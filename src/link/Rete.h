@@ -18,22 +18,26 @@ namespace orvento {
 class Rete : public QObject {
     Q_OBJECT
 public:
-    enum : int { Nessuno = 0, LAN = 1, Modem = 2 };
-
-    // Takes the transport over; without one every operation answers Nessuno.
+    // Takes the transport over; without one every operation answers
+    // SenzaLinea at once and sends nothing.
     explicit Rete(Trasporto *trasporto = nullptr, QObject *parent = nullptr);
     ~Rete() override;
 
-    // The active transport: 0 none, 1 TCP, 2 modem.
-    int Tipo() const { return m_trasporto ? m_trasporto->tipo() : Nessuno; }
     Trasporto *trasporto() const { return m_trasporto; }
 
-    // Host: wait for the peer; guest: reach it (time-outs in seconds, -1 none).
-    QCoro::Task<Esito> Ascolta(int timeout = -1);
+    // Host: wait for the peer, asking `rispondere` before answering a call
+    // (none: every call is answered); guest: reach it (time-outs in
+    // seconds, -1 none).
+    QCoro::Task<Esito> Ascolta(int timeout = -1, Trasporto::Rispondere rispondere = {});
     QCoro::Task<Esito> Connetti(QString indirizzo);
 
     QCoro::Task<Risposta> Invia(QString testo, int timeout = -1);
+    // As `Invia`, but a send whose echo is not the text is Rotto.
+    QCoro::Task<Risposta> InviaEsatto(QString testo, int timeout = -1);
     QCoro::Task<Risposta> Ricevi(int timeout = -1);
+
+    // The line's device is gone: nothing more can come over it.
+    bool perduta() const { return m_trasporto && m_trasporto->perduta(); }
 
     // Drops the line; every wait ends and later operations answer Rotto.
     void Interrompi();

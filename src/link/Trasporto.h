@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace orvento {
 
@@ -19,19 +20,26 @@ class Trasporto : public QObject {
 public:
     using QObject::QObject;
 
-    // 1 for TCP, 2 for the modem line (the link's `Tipo`).
-    virtual int tipo() const = 0;
+    // Asked when a peer knocks before it is let in (the modem line rings):
+    // true to answer. The transport never asks the player itself; the lobby
+    // does, and an empty one answers every call.
+    using Rispondere = std::function<bool()>;
 
     // Host: waits for one peer. Fatto, Scaduto, Rotto (could not start or
-    // interrupted: `perche` tells why), Nessuno (no modem found).
-    virtual QCoro::Task<Esito> ascolta(Scadenza scadenza) = 0;
+    // interrupted: `perche` tells why), NessunModem.
+    virtual QCoro::Task<Esito> ascolta(Scadenza scadenza, Rispondere rispondere) = 0;
     // Guest: reaches the peer at a computer name or a phone number. Fatto,
-    // Rotto (interrupted, or the call failed: `perche` tells why), Nessuno.
+    // Rotto (interrupted, or the call failed: `perche` tells why), NessunModem.
     virtual QCoro::Task<Esito> connetti(QString indirizzo) = 0;
 
     // Sends a text and waits for its echo (the time-out may be ignored by a
     // line that always waits for the echo).
     virtual QCoro::Task<Risposta> invia(QString testo, Scadenza scadenza) = 0;
+    // As `invia`, but only the exact echo counts: anything else back ends
+    // the send Rotto (`perche` says so). The lobbies send the names this way.
+    // This one compares the echo the line gives back; a line that gives no
+    // echo text (the modem) checks the first message back itself.
+    virtual QCoro::Task<Risposta> inviaEsatto(QString testo, Scadenza scadenza);
     // Receives a text and echoes it.
     virtual QCoro::Task<Risposta> ricevi(Scadenza scadenza) = 0;
 
@@ -42,6 +50,10 @@ public:
     // A text as it arrives at the other side: the characters this line cannot
     // carry already replaced. The host compares an echo with it.
     virtual QString comeSulFilo(const QString &testo) const = 0;
+
+    // The line's device is gone (a modem unplugged, its port failed): no
+    // peer can come any more until a new session. A network never is.
+    virtual bool perduta() const { return false; }
 
     // Why the last wait for a peer or the last send or receive failed, in
     // plain words for the player (empty when it did not fail or the reason

@@ -6,7 +6,7 @@ namespace orvento {
 
 Sessione::Sessione(Ruolo r, QString nome, Trasporto *trasporto) : ruolo(r)
 {
-    if (ruolo == Ruolo::Host)
+    if (ruolo == Ruolo::Ospitante)
         NomeServer = std::move(nome);
     else
         NomeClient = std::move(nome);
@@ -23,7 +23,7 @@ Sessione::~Sessione()
 
 void Sessione::setNomeAvversario(const QString &nome)
 {
-    if (ruolo == Ruolo::Host)
+    if (ruolo == Ruolo::Ospitante)
         NomeClient = nome;
     else
         NomeServer = nome;

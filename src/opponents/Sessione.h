@@ -19,10 +19,13 @@
 
 namespace orvento {
 
+// The seat this side sits in. The design calls the two seats of a game
+// between people the host and the guest; the table role texts are "server"
+// and "client".
 enum class Ruolo {
-    Computer, // against the computer, which sits in the host seat
-    Host,     // started a game: listens, or answers the call
-    Ospite,   // joined: connects, or dials
+    Computer,  // against the computer, which sits in the host seat
+    Ospitante, // the host: started a game, listens or answers the call
+    Ospite,    // the guest: joined, connects or dials
 };
 
 class Sessione : public QObject {
@@ -46,8 +49,8 @@ public:
     std::int16_t puntiGiocatore = 0;
     std::int16_t puntiAvversario = 0;
 
-    QString nomeLocale() const { return ruolo == Ruolo::Host ? NomeServer : NomeClient; }
-    QString nomeAvversario() const { return ruolo == Ruolo::Host ? NomeClient : NomeServer; }
+    QString nomeLocale() const { return ruolo == Ruolo::Ospitante ? NomeServer : NomeClient; }
+    QString nomeAvversario() const { return ruolo == Ruolo::Ospitante ? NomeClient : NomeServer; }
     // The name the lobby received from the other side.
     void setNomeAvversario(const QString &nome);
 

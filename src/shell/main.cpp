@@ -3,7 +3,10 @@
 #include "shell/screens/Lingua.h"
 #include "shell/screens/MDIContainer.h"
 #include "base/Impostazioni.h"
+#include "lobby/lan/CasellaInviti.h"
 #include "opponents/Statistiche.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QApplication>
 
@@ -15,6 +18,11 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     orvento::impostaNomeProgramma();
+    // An invitation clicked while a copy runs goes to that copy.
+    orvento::CasellaInviti casella;
+    const QString invito = orvento::CasellaInviti::linkTra(QCoreApplication::arguments());
+    if (!invito.isEmpty() && QCoro::waitFor(casella.consegna(invito)))
+        return 0;
     orvento::installaTraduzioni();
     // Ties the windows to the menu entry (its icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvento.briscola"));
@@ -32,6 +40,12 @@ int main(int argc, char *argv[])
         i.salva(fileImpostazioni);
     });
     finestra->setFileStatistiche(orvento::Statistiche::percorsoPredefinito());
+    // Later invitations come to this copy.
+    QObject::connect(&casella, &orvento::CasellaInviti::invito, finestra,
+                     &orvento::MDIContainer::apriInvito);
+    casella.apri();
+    if (!invito.isEmpty())
+        finestra->apriInvito(invito);
     if (impostazioni.schermoIntero)
         finestra->showFullScreen();
     else

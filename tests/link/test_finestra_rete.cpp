@@ -12,8 +12,7 @@ namespace {
 class TrasportoFinto : public Trasporto {
 public:
     int *interruzioni = nullptr;
-    int tipo() const override { return 1; }
-    QCoro::Task<Esito> ascolta(Scadenza) override { co_return Esito::Rotto; }
+    QCoro::Task<Esito> ascolta(Scadenza, Rispondere) override { co_return Esito::Rotto; }
     QCoro::Task<Esito> connetti(QString) override { co_return Esito::Rotto; }
     QCoro::Task<Risposta> invia(QString, Scadenza) override { co_return Risposta{}; }
     QCoro::Task<Risposta> ricevi(Scadenza) override { co_return Risposta{}; }

@@ -20,14 +20,13 @@ private slots:
     void senzaTrasportoRitornaSubito()
     {
         Rete rete;
-        QCOMPARE(rete.Tipo(), 0);
         const double prima = Orologio::secondi();
-        QCOMPARE(aspetta(rete.Invia(QStringLiteral(" 7"))).esito, Esito::Nessuno);
+        QCOMPARE(aspetta(rete.Invia(QStringLiteral(" 7"))).esito, Esito::SenzaLinea);
         const Risposta r = aspetta(rete.Ricevi());
-        QCOMPARE(r.esito, Esito::Nessuno);
+        QCOMPARE(r.esito, Esito::SenzaLinea);
         QVERIFY(r.testo.isEmpty());
-        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"), 5)).esito, Esito::Nessuno);
-        QCOMPARE(aspetta(rete.Ascolta()), Esito::Nessuno);
+        QCOMPARE(aspetta(rete.Invia(QStringLiteral("Play"), 5)).esito, Esito::SenzaLinea);
+        QCOMPARE(aspetta(rete.Ascolta()), Esito::SenzaLinea);
         QVERIFY(Orologio::secondi() - prima < 0.5);
     }
 
@@ -37,7 +36,8 @@ private slots:
         QCOMPARE(testoEsito(Esito::Fatto), QStringLiteral("CONNESSO"));
         QCOMPARE(testoEsito(Esito::Scaduto), QStringLiteral("TIMEOUT ERROR"));
         QCOMPARE(testoEsito(Esito::Rotto), QStringLiteral("break"));
-        QVERIFY(testoEsito(Esito::Nessuno).isEmpty());
+        QVERIFY(testoEsito(Esito::SenzaLinea).isEmpty());
+        QVERIFY(testoEsito(Esito::NessunModem).isEmpty());
     }
 
     void scadenza_data()

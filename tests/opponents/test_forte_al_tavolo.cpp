@@ -160,7 +160,7 @@ private slots:
     void assenteInRete_data()
     {
         QTest::addColumn<int>("ruolo");
-        QTest::newRow("host") << int(Ruolo::Host);
+        QTest::newRow("host") << int(Ruolo::Ospitante);
         QTest::newRow("guest") << int(Ruolo::Ospite);
     }
     void assenteInRete()

@@ -263,7 +263,7 @@ private slots:
             auto *lan = new TrasportoLan;
             lan->setPorta(porta);
             lan->setIndirizzoAscolto(QHostAddress::LocalHost);
-            auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+            auto s = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), lan);
             return QCoro::waitFor(s->rete()->Ascolta(30)) == Esito::Fatto ? s : nullptr;
         });
     }
@@ -281,7 +281,7 @@ private slots:
         auto *lan = new TrasportoLan;
         lan->setPorta(porta);
         lan->setIndirizzoAscolto(QHostAddress::LocalHost);
-        auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+        auto s = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), lan);
         QCOMPARE(QCoro::waitFor(s->rete()->Ascolta(30)), Esito::Fatto);
         Orologio::setVelocita(2000);
         ospiteIndietro(s, guest);
@@ -316,7 +316,7 @@ private slots:
             auto *lan = new TrasportoLan;
             lan->setPorta(porta);
             lan->setIndirizzoAscolto(QHostAddress::LocalHost);
-            sessione = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), lan);
+            sessione = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), lan);
             auto *altro = new TrasportoLan;
             altro->setPorta(porta);
             ospite.reset(altro);
@@ -327,7 +327,7 @@ private slots:
                 QSKIP("no pseudo-terminals here");
             auto *modem = new TrasportoModem;
             modem->setDispositivi({centrale.percorso(h)});
-            sessione = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), modem);
+            sessione = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), modem);
             auto *altro = new TrasportoModem;
             altro->setDispositivi({centrale.percorso(g)});
             ospite.reset(altro);
@@ -376,7 +376,7 @@ private slots:
                 [dispositivo] {
                     auto *modem = new TrasportoModem;
                     modem->setDispositivi({dispositivo});
-                    auto s = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Anna"), modem);
+                    auto s = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), modem);
                     return QCoro::waitFor(s->rete()->Ascolta()) == Esito::Fatto ? s : nullptr;
                 },
                 [&] { centrale.riaggancia(g); });

@@ -45,6 +45,7 @@ ok "layout"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$P/share/applications/$ID.desktop" || errore "desktop-file-validate"
   grep -q '^Categories=Game;CardGame;$' "$P/share/applications/$ID.desktop" || errore "categories"
+  grep -q '^MimeType=x-scheme-handler/briscola;$' "$P/share/applications/$ID.desktop" || errore "invitation links"
   ok "desktop entry"
 else
   echo "skipped: desktop-file-validate is not installed"

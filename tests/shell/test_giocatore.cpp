@@ -420,7 +420,7 @@ private slots:
     {
         apri();
         briscola *t = finestra->tavolo();
-        auto sessione = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Ada"));
+        auto sessione = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Ada"));
         t->setSessione(sessione);
         QVERIFY(!t->voce(QStringLiteral("nuova"))->isVisible());
         QVERIFY(!t->voce(QStringLiteral("suggerimento"))->isVisible());

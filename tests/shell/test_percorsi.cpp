@@ -15,6 +15,9 @@
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/MDIContainer.h"
+#include "lobby/lan/CasellaInviti.h"
+#include "lobby/lan/ListaServer.h"
+#include "lobby/lan/screens/frmclient.h"
 #include "shell/screens/frmmain.h"
 #include "support/TestoRisultati.h"
 
@@ -94,8 +97,8 @@ private slots:
         briscola::avviso = [](QWidget *, const QString &testo) { qWarning("lost: %s", qPrintable(testo)); };
         // The lobbies' links: a modem probe that finds nothing, TCP on the
         // loopback.
-        MDIContainer::nuovoTrasporto = [this](int tipo) -> Trasporto * {
-            if (tipo == 2) {
+        MDIContainer::nuovoTrasporto = [this](bool viaModem) -> Trasporto * {
+            if (viaModem) {
                 auto *m = new TrasportoModem;
                 m->setDispositivi({QStringLiteral("/dev/does-not-exist")});
                 return m;
@@ -137,7 +140,7 @@ private slots:
         clicca(s->lblscelta(2));
         clicca(s->lblscelta(5));
         QTRY_COMPARE(dialoghi.avvisi.size(), 1);
-        QTRY_VERIFY(!finestra->lobbySeAperta(5));
+        QTRY_VERIFY(!finestra->lobbySeAperta(VoceLobby::OspitanteModem));
         QCOMPARE(s->livello(), 0);
         QCOMPARE(s->lblquit->text(), QStringLiteral("Quit"));
         partitaCompleta();
@@ -150,7 +153,7 @@ private slots:
         frmmain *s = scelta();
         clicca(s->lblscelta(1));
         clicca(s->lblscelta(3));
-        QTRY_VERIFY(finestra->lobbySeAperta(3));
+        QTRY_VERIFY(finestra->lobbySeAperta(VoceLobby::OspitanteRete));
         const auto portaOccupata = [this] {
             QTcpServer prova;
             return !prova.listen(QHostAddress::LocalHost, porta);
@@ -158,9 +161,36 @@ private slots:
         QTRY_VERIFY(portaOccupata()); // the lobby listens
         clicca(s->lblquit); // Back
         QCOMPARE(s->livello(), 0);
-        QTRY_VERIFY(!finestra->lobbySeAperta(3));
+        QTRY_VERIFY(!finestra->lobbySeAperta(VoceLobby::OspitanteRete));
         QTRY_VERIFY(!portaOccupata());
         partitaCompleta();
+    }
+
+    // An invitation clicked while the program runs: handed over through the
+    // mailbox, it opens the join lobby (after the name) with the invited host
+    // picked, not written into the list file; Connect reaches that host.
+    void invitoConsegnato()
+    {
+        scelta();
+        CasellaInviti casella(QStringLiteral("briscola-test-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(casella.apri());
+        connect(&casella, &CasellaInviti::invito, finestra, &MDIContainer::apriInvito);
+        const QString link = QStringLiteral("briscola://[::1]:%1").arg(porta);
+        QVERIFY(QCoro::waitFor(casella.consegna(link)));
+        QTRY_VERIFY(finestra->lobbySeAperta(VoceLobby::OspiteRete));
+        auto *c = qobject_cast<frmclient *>(finestra->lobbySeAperta(VoceLobby::OspiteRete));
+        QVERIFY(c);
+        QCOMPARE(c->indirizzoScelto(), QStringLiteral("[::1]:%1").arg(porta));
+        QVERIFY(c->cmdconnect->isEnabled());
+        for (const QByteArray &r : c->ListaServer())
+            QVERIFY(listaserver::nome(r) != c->indirizzoScelto());
+        // The second copy's command line names the link; a lone "briscola"
+        // names none.
+        QCOMPARE(CasellaInviti::linkTra({QStringLiteral("briscola"), link}), link);
+        QCOMPARE(CasellaInviti::linkTra({QStringLiteral("briscola"), QStringLiteral("-platform")}), QString());
+        // With nobody at the mailbox, the link is not taken.
+        CasellaInviti vuota(QStringLiteral("briscola-test-none-%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(!QCoro::waitFor(vuota.consegna(link)));
     }
 
     // The LAN guest lobby left with Back while its connect keeps retrying:
@@ -170,7 +200,7 @@ private slots:
         frmmain *s = scelta();
         clicca(s->lblscelta(1));
         clicca(s->lblscelta(4));
-        QTRY_VERIFY(finestra->lobbySeAperta(4));
+        QTRY_VERIFY(finestra->lobbySeAperta(VoceLobby::OspiteRete));
         Sessione *vecchia = finestra->sessione();
         QVERIFY(vecchia && vecchia->rete());
         // Connect to a port nobody listens on: it keeps retrying.
@@ -178,7 +208,7 @@ private slots:
         QVERIFY(FinestraRete::istanza().isVisible()); // the guest watches its link
         clicca(s->lblquit);
         partitaCompleta();
-        QVERIFY(!finestra->lobbySeAperta(4));
+        QVERIFY(!finestra->lobbySeAperta(VoceLobby::OspiteRete));
         QCOMPARE(QCoro::waitFor(std::move(tentativo)), Esito::Rotto);
         QTRY_VERIFY(!FinestraRete::istanza().isVisible()); // gone with the old link
     }
@@ -190,13 +220,13 @@ private slots:
         frmmain *s = scelta();
         clicca(s->lblscelta(1));
         clicca(s->lblscelta(3));
-        QTRY_VERIFY(finestra->lobbySeAperta(3));
-        QPointer<QWidget> prima = finestra->lobbySeAperta(3);
+        QTRY_VERIFY(finestra->lobbySeAperta(VoceLobby::OspitanteRete));
+        QPointer<QWidget> prima = finestra->lobbySeAperta(VoceLobby::OspitanteRete);
         clicca(s->lblquit);
         clicca(s->lblscelta(1));
         clicca(s->lblscelta(3));
         QTRY_VERIFY(!prima);
-        QWidget *lobby = finestra->lobbySeAperta(3);
+        QWidget *lobby = finestra->lobbySeAperta(VoceLobby::OspitanteRete);
         QVERIFY(lobby);
 
         TrasportoLan ospite;

@@ -3,6 +3,7 @@
 // text ("CONNESSO", "break", "TIMEOUT ERROR", or the message itself).
 
 #include "link/Trasporto.h"
+#include "link/modem/Dialoghi.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,9 +19,14 @@ inline QCoro::Task<QString> invia(Trasporto &t, QString messaggio, int secondi =
 {
     co_return testo(co_await t.invia(std::move(messaggio), Scadenza(secondi)));
 }
+// A ring is asked about through the test's message boxes, as a lobby asks.
+inline bool rispondere()
+{
+    return Dialoghi::attuali().domanda(QStringLiteral("Detected a ring. Can I answer now ?"));
+}
 inline QCoro::Task<QString> ascolta(Trasporto &t, int secondi = -1)
 {
-    co_return testoEsito(co_await t.ascolta(Scadenza(secondi)));
+    co_return testoEsito(co_await t.ascolta(Scadenza(secondi), rispondere));
 }
 inline QCoro::Task<QString> connetti(Trasporto &t, QString indirizzo)
 {

@@ -16,7 +16,6 @@ using namespace modem;
 namespace {
 const QString kNessunModem = QStringLiteral(
     "The program can't find your modem.\r\rTry to test it in control panel, please.");
-const QString kSquillo = QStringLiteral("Detected a ring. Can I answer now ?");
 
 QString testoProva(int n, const QString &dispositivo)
 {
@@ -357,10 +356,10 @@ QCoro::Task<std::optional<Esito>> TrasportoModem::cercaPerChiamata(int g)
         co_return std::nullopt;
     if (fermata(g) || m_portaPersa)
         co_return Esito::Rotto;
-    co_return Esito::Nessuno;
+    co_return Esito::NessunModem;
 }
 
-QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
+QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza, Rispondere rispondere)
 {
     const int g = ++m_generazione;
     setPerche(QString());
@@ -391,7 +390,7 @@ QCoro::Task<Esito> TrasportoModem::ascolta(Scadenza)
                 const bool stessaChiamata = rifiutata && adesso - ultimoSquillo < kQuieteTraChiamate;
                 ultimoSquillo = adesso;
                 if (!risposto && !stessaChiamata) {
-                    const bool si = Dialoghi::attuali().domanda(kSquillo);
+                    const bool si = !rispondere || rispondere();
                     if (fermata(g) || guasta())
                         co_return Esito::Rotto;
                     // The rings that came while the question was open are
@@ -480,7 +479,7 @@ QCoro::Task<Risposta> TrasportoModem::invia(QString testo, Scadenza scadenza)
     co_return co_await inviaEAttendi(std::move(testo), scadenza, false);
 }
 
-QCoro::Task<Risposta> TrasportoModem::inviaConEcoEsatto(QString testo, Scadenza scadenza)
+QCoro::Task<Risposta> TrasportoModem::inviaEsatto(QString testo, Scadenza scadenza)
 {
     co_return co_await inviaEAttendi(std::move(testo), scadenza, true);
 }

@@ -40,18 +40,17 @@ public:
     // back stays open as the modem's. Tells the user once when none does.
     QCoro::Task<> CercaModem();
 
-    int tipo() const override { return 2; }
-    // Host: waits for "RING", asks the user (once per call, see
+    // Host: waits for "RING", asks `rispondere` (once per call, see
     // `kQuieteTraChiamate`), answers with "ATA": Fatto on the
     // modem's connect report, Rotto when the link is stopped first or the
-    // port fails (`perche` says how), Nessuno when no modem was found (the
-    // user has been told).
-    QCoro::Task<Esito> ascolta(Scadenza scadenza) override;
+    // port fails (`perche` says how), NessunModem when no modem was found
+    // (the user has been told).
+    QCoro::Task<Esito> ascolta(Scadenza scadenza, Rispondere rispondere) override;
     // Guest: dials the number (dialling characters only): Fatto on a
     // carrier-detect change or the modem's connect report; Rotto when the
     // modem reports a failed call (busy, no answer, no dial tone, no
     // carrier, error: `perche` says which in plain words), and as for
-    // `ascolta`; Nessuno as for `ascolta`.
+    // `ascolta`; NessunModem as for `ascolta`.
     QCoro::Task<Esito> connetti(QString numero) override;
     // Sends a message and waits for its echo: Fatto (with an empty text),
     // Scaduto or Rotto.
@@ -60,7 +59,7 @@ public:
     // ends the send Rotto. For the host's name, the first thing a caller
     // gets: a caller that sends back something else is not a working copy
     // of the game, and its call is not worth keeping.
-    QCoro::Task<Risposta> inviaConEcoEsatto(QString testo, Scadenza scadenza);
+    QCoro::Task<Risposta> inviaEsatto(QString testo, Scadenza scadenza) override;
     // Receives a message up to its "~" and echoes it: Fatto with the
     // message, Scaduto or Rotto.
     QCoro::Task<Risposta> ricevi(Scadenza scadenza) override;
@@ -80,6 +79,7 @@ public:
     // The port failed or the line broke (see `perche`) and was closed; a
     // lobby has nothing left to wait on. Cleared by the next probe.
     bool portaPersa() const { return m_portaPersa; }
+    bool perduta() const override { return m_portaPersa; }
 
     // Replaces this machine's COM list (see `modem::dispositiviCom`) for
     // this line only: two lines in one process, as in the tests.
@@ -114,7 +114,7 @@ private:
     QCoro::Task<Risposta> inviaEAttendi(QString testo, Scadenza scadenza, bool soloEco);
     QCoro::Task<> sonda(int generazione);
     // The probe before a call: nothing when a modem answered, otherwise the
-    // result the call returns at once (Rotto when stopped, Nessuno for no modem).
+    // result the call returns at once (Rotto when stopped, NessunModem for no modem).
     QCoro::Task<std::optional<Esito>> cercaPerChiamata(int generazione);
     bool fermata(int generazione) const { return generazione != m_generazione; }
     void avviaLinee();

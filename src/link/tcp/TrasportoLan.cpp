@@ -40,16 +40,28 @@ quint16 TrasportoLan::portaIniziale()
 std::optional<TrasportoLan::Destinazione> TrasportoLan::destinazione(QStringView voce, quint16 porta)
 {
     const QStringView v = voce.trimmed();
-    if (!v.startsWith(u'['))
+    QString indirizzo;
+    QStringView resto;
+    if (v.startsWith(u'[')) {
+        const qsizetype chiusa = v.indexOf(u']');
+        if (chiusa < 0)
+            return std::nullopt;
+        indirizzo = v.sliced(1, chiusa - 1).toString();
+        QHostAddress a;
+        if (!a.setAddress(indirizzo) || a.protocol() != QAbstractSocket::IPv6Protocol)
+            return std::nullopt;
+        resto = v.sliced(chiusa + 1);
+    } else if (v.count(u':') == 1) {
+        // A name or an IPv4 address with its port: a bare IPv6 address has
+        // two colons at least.
+        const qsizetype due = v.indexOf(u':');
+        indirizzo = v.first(due).toString();
+        resto = v.sliced(due);
+        if (indirizzo.isEmpty())
+            return std::nullopt;
+    } else {
         return Destinazione{v.toString(), porta};
-    const qsizetype chiusa = v.indexOf(u']');
-    if (chiusa < 0)
-        return std::nullopt;
-    const QString indirizzo = v.sliced(1, chiusa - 1).toString();
-    QHostAddress a;
-    if (!a.setAddress(indirizzo) || a.protocol() != QAbstractSocket::IPv6Protocol)
-        return std::nullopt;
-    const QStringView resto = v.sliced(chiusa + 1);
+    }
     if (resto.isEmpty())
         return Destinazione{indirizzo, porta};
     // Only ":" and one to five digits: no sign, no blanks, no hex.
@@ -162,7 +174,7 @@ void TrasportoLan::accetta()
     cambiato();
 }
 
-QCoro::Task<Esito> TrasportoLan::ascolta(Scadenza scadenza)
+QCoro::Task<Esito> TrasportoLan::ascolta(Scadenza scadenza, Rispondere)
 {
     const quint64 turno = m_interruzioni;
     chiudi();

@@ -64,7 +64,8 @@ public:
     // The entry as it is (a name, an IPv4 address or a bare IPv6 address),
     // or an IPv6 address in brackets as written in URLs ("[::1]",
     // "[fe80::1%eth0]"), optionally with its own port after it
-    // ("[::1]:1002"); `porta` otherwise. The brackets are not part of the
+    // ("[::1]:1002", and for a name or an IPv4 address "pc:1002",
+    // "192.168.1.20:1002"); `porta` otherwise. The brackets are not part of the
     // address: handed to the system as they are, they name no host and the
     // guest would try for ever. Nothing when the brackets hold no IPv6
     // address, or the port is not a number in 1..65535.
@@ -83,11 +84,11 @@ public:
     // The last echo has left this side.
     bool Inviato = false;
 
-    int tipo() const override { return 1; }
     // Host: listens and waits for one peer. Fatto, Scaduto, or Rotto when
     // the port cannot be opened (`perche` tells why) or the wait was
     // interrupted.
-    QCoro::Task<Esito> ascolta(Scadenza scadenza) override;
+    // Nobody knocks on a network: `rispondere` is never asked.
+    QCoro::Task<Esito> ascolta(Scadenza scadenza, Rispondere rispondere) override;
     // Guest: connects to a computer name or address, one attempt every two
     // seconds until the host accepts. Fatto, or Rotto when interrupted.
     QCoro::Task<Esito> connetti(QString nome) override;

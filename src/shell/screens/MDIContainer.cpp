@@ -10,6 +10,7 @@
 #include "link/modem/TrasportoModem.h"
 #include "link/screens/FinestraRete.h"
 #include "link/tcp/TrasportoLan.h"
+#include "lobby/lan/Invito.h"
 #include "lobby/lan/screens/frmclient.h"
 #include "lobby/lan/screens/frmserver.h"
 #include "lobby/modem/screens/frmmodcli.h"
@@ -148,8 +149,8 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
     a.chiediNome = [this](const QString &titolo) { return nomeChiesto(titolo); };
     a.indietro = [this] { tornaAllaScelta(); };
     a.giocaComputer = [this](const QString &nome) { giocaComputer(nome); };
-    a.apriLobby = [this](int voce, const QString &nome) { apriLobby(voce, nome); };
-    a.portaDavanti = [this](int voce) {
+    a.apriLobby = [this](VoceLobby voce, const QString &nome) { apriLobby(voce, nome); };
+    a.portaDavanti = [this](VoceLobby voce) {
         if (QWidget *w = lobbySeAperta(voce))
             w->raise();
     };
@@ -159,6 +160,37 @@ QCoro::Task<> MDIContainer::MDIForm_Activate()
     m_palco->update();
     update();
     emit sceltaMostrata();
+    if (!m_invitoInAttesa.isEmpty())
+        QTimer::singleShot(0, this, [this] { apriInvito(std::exchange(m_invitoInAttesa, QString())); });
+}
+
+void MDIContainer::apriInvito(const QString &link)
+{
+    if (!m_frmmain) {
+        m_invitoInAttesa = link;
+        return;
+    }
+    const auto voce = invito::voce(link, invito::portaDelGioco());
+    if (!voce) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        tr("This invitation names no computer to join:\n%1").arg(link),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    raise();
+    activateWindow();
+    // The way the player would go: the network entries, then "join".
+    QPointer<MDIContainer> io(this);
+    m_frmmain->lblscelta_Click(1);
+    if (!io || !m_frmmain)
+        return;
+    m_frmmain->lblscelta_Click(int(VoceLobby::OspiteRete));
+    if (!io)
+        return;
+    if (auto *c = qobject_cast<frmclient *>(m_frmclient.data()))
+        c->aggiungiInvito(*voce);
 }
 
 QString MDIContainer::nomeChiesto(const QString &titolo)
@@ -392,31 +424,24 @@ void MDIContainer::chiudiSessione()
     FinestraRete::setRete(nullptr);
 }
 
-std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &nome)
+std::shared_ptr<Sessione> MDIContainer::nuovaSessione(std::optional<VoceLobby> voce, const QString &nome)
 {
     // Nothing of an earlier choice survives.
     chiudiSessione();
 
-    Ruolo ruolo = Ruolo::Computer;
-    int tipo = 0;
-    switch (voce) {
-    case 3: ruolo = Ruolo::Host; tipo = 1; break;
-    case 4: ruolo = Ruolo::Ospite; tipo = 1; break;
-    case 5: ruolo = Ruolo::Host; tipo = 2; break;
-    case 6: ruolo = Ruolo::Ospite; tipo = 2; break;
-    default: break;
-    }
+    const Ruolo ruolo = voce ? ruoloDi(*voce) : Ruolo::Computer;
+    const bool modem = voce && viaModem(*voce);
     Trasporto *trasporto = nullptr;
-    if (tipo) {
+    if (voce) {
         if (nuovoTrasporto)
-            trasporto = nuovoTrasporto(tipo);
-        else if (tipo == 1)
-            trasporto = new TrasportoLan;
-        else
+            trasporto = nuovoTrasporto(modem);
+        else if (modem)
             trasporto = new TrasportoModem;
+        else
+            trasporto = new TrasportoLan;
     }
     m_sessione = std::make_shared<Sessione>(ruolo, nome, trasporto);
-    m_sessione->viaModem = tipo == 2;
+    m_sessione->viaModem = modem;
     m_sessione->giocoAIncontro = m_impostazioni.incontro;
     if (ruolo == Ruolo::Computer)
         m_sessione->setLivello(livelloDaNome(m_impostazioni.livello).value_or(Livello::Classico));
@@ -427,7 +452,7 @@ std::shared_ptr<Sessione> MDIContainer::nuovaSessione(int voce, const QString &n
 QCoro::Task<> MDIContainer::giocaComputer(QString nome)
 {
     QPointer<MDIContainer> io(this);
-    const std::shared_ptr<Sessione> sessione = nuovaSessione(0, nome);
+    const std::shared_ptr<Sessione> sessione = nuovaSessione(std::nullopt, nome);
     co_await tavolo()->ritardo(2.0);
     if (!io || m_chiuso || sessione != m_sessione)
         co_return;
@@ -460,24 +485,22 @@ void MDIContainer::mostraPunteggio()
     m_frmscore->raise();
 }
 
-QWidget *MDIContainer::lobbySeAperta(int voce) const
+QWidget *MDIContainer::lobbySeAperta(VoceLobby voce) const
 {
     switch (voce) {
-    case 3: return m_frmserver;
-    case 4: return m_frmclient;
-    case 5: return m_frmmodser;
-    case 6: return m_frmmodcli;
-    default: return nullptr;
+    case VoceLobby::OspitanteRete: return m_frmserver;
+    case VoceLobby::OspiteRete: return m_frmclient;
+    case VoceLobby::OspitanteModem: return m_frmmodser;
+    case VoceLobby::OspiteModem: return m_frmmodcli;
     }
+    return nullptr;
 }
 
-void MDIContainer::apriLobby(int voce, const QString &nome)
+void MDIContainer::apriLobby(VoceLobby voce, const QString &nome)
 {
-    if (voce < 3 || voce > 6)
-        return;
     const std::shared_ptr<Sessione> sessione = nuovaSessione(voce, nome);
     // The joining side watches its link in the small window, minimised.
-    if (voce == 4 || voce == 6)
+    if (ruoloDi(voce) == Ruolo::Ospite)
         FinestraRete::istanza().mostraMinimizzata();
     auto gioca = [this, sessione] {
         if (sessione == m_sessione)
@@ -494,26 +517,26 @@ void MDIContainer::apriLobby(int voce, const QString &nome)
     };
     QWidget *w = nullptr;
     switch (voce) {
-    case 3: {
+    case VoceLobby::OspitanteRete: {
         auto *l = new frmserver(m_palco, sessione);
         l->gioca = gioca;
         m_frmserver = w = l;
         break;
     }
-    case 4: {
+    case VoceLobby::OspiteRete: {
         auto *l = new frmclient(m_palco, sessione);
         l->gioca = gioca;
         m_frmclient = w = l;
         break;
     }
-    case 5: {
+    case VoceLobby::OspitanteModem: {
         auto *l = new frmmodser(m_palco, sessione);
         l->gioca = gioca;
         l->nessunModem = nessunModem;
         m_frmmodser = w = l;
         break;
     }
-    case 6: {
+    case VoceLobby::OspiteModem: {
         auto *l = new frmmodcli(m_palco, sessione);
         l->gioca = gioca;
         l->nessunModem = nessunModem;

@@ -8,6 +8,7 @@
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/frmmain.h"
 #include "base/Impostazioni.h"
+#include "lobby/VoceLobby.h"
 #include "opponents/Statistiche.h"
 
 #include <QCoro/QCoroTask>
@@ -38,7 +39,7 @@ public:
     frmmain *sceltaSeAperta() const { return m_frmmain; }
     briscola *tavoloSeAperto() const { return m_briscola; }
     frmscore *punteggioSeAperto() const { return m_frmscore; }
-    QWidget *lobbySeAperta(int voce) const;
+    QWidget *lobbySeAperta(VoceLobby voce) const;
 
     // The design area at the current scale, the parent of every screen.
     QWidget *palco() const;
@@ -83,9 +84,15 @@ public:
     // Back to the opponent choice: the session ends (a link with it), the
     // lobbies and the score screen close, the choice shows its first level.
     void tornaAllaScelta();
-    // Makes the transport of a new session: 1 TCP, 2 the modem line (tests
+    // An invitation link clicked (on the command line, or handed over by a
+    // copy started for it): the join lobby opens, after the player's name
+    // as from the choice screen, with the invited host picked. A link that
+    // names no computer is said. Before the choice screen has shown, it waits
+    // for it.
+    void apriInvito(const QString &link);
+    // Makes the transport of a new session: TCP, or the modem line (tests
     // replace it to use the loopback or an emulated modem).
-    static inline std::function<Trasporto *(int tipo)> nuovoTrasporto;
+    static inline std::function<Trasporto *(bool viaModem)> nuovoTrasporto;
 
     // Seconds of the start-up pause when started at `secondiDelGiorno` on the
     // clock of the day: until the whole second nearest to two seconds later.
@@ -105,10 +112,10 @@ private:
     QCoro::Task<> MDIForm_Activate();
     void MDIForm_Unload();
     QCoro::Task<> giocaComputer(QString nome);
-    void apriLobby(int voce, const QString &nome);
+    void apriLobby(VoceLobby voce, const QString &nome);
     // Ends the current session and everything its lobby opened, then starts
-    // a new one.
-    std::shared_ptr<Sessione> nuovaSessione(int voce, const QString &nome);
+    // a new one: for this lobby, or against the computer.
+    std::shared_ptr<Sessione> nuovaSessione(std::optional<VoceLobby> voce, const QString &nome);
     // Ends the current session and closes whatever its lobby opened.
     void chiudiSessione();
     void mostraPunteggio();
@@ -126,6 +133,7 @@ private:
     QPointer<frmmain> m_frmmain;
     QPointer<frmscore> m_frmscore;
     QPointer<QWidget> m_frmserver, m_frmclient, m_frmmodser, m_frmmodcli;
+    QString m_invitoInAttesa; // a link that came before the choice screen
     std::shared_ptr<Sessione> m_sessione;
     Impostazioni m_impostazioni;
     std::function<void(const Impostazioni &)> m_salva;

@@ -206,7 +206,8 @@ void frmmain::lblscelta_Click(int index)
         LBLtit->setText(titolo);
         piazzaTitolo();
         if (azioni.apriLobby)
-            azioni.apriLobby(voce, nome);
+            if (const auto lobby = voceLobby(voce))
+                azioni.apriLobby(*lobby, nome);
     };
     QString scelto;
 
@@ -450,8 +451,9 @@ void frmmain::mouseMoveEvent(QMouseEvent *) { Form_MouseMove(); }
 
 void frmmain::mousePressEvent(QMouseEvent *)
 {
-    if (azioni.portaDavanti && (UltimaScelta == 3 || UltimaScelta == 4))
-        azioni.portaDavanti(UltimaScelta);
+    const auto lobby = voceLobby(UltimaScelta);
+    if (azioni.portaDavanti && lobby && !viaModem(*lobby))
+        azioni.portaDavanti(*lobby);
 }
 
 } // namespace orvento

@@ -3,6 +3,8 @@
 // a player via modem; for the last two a second level asks whether to start a
 // game or join one. Every final choice asks for the player's name.
 
+#include "lobby/VoceLobby.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -26,11 +28,11 @@ public:
         // Against the computer, with the typed name: a new session, load the
         // table (stops the title song), wait two seconds live, show the table.
         std::function<void(const QString &nome)> giocaComputer;
-        // Entries 3..6 with the typed name: a new session and that lobby
-        // (and the link window for 4 and 6).
-        std::function<void(int voce, const QString &nome)> apriLobby;
+        // A lobby entry with the typed name: a new session and that lobby
+        // (and the link window for the joining ones).
+        std::function<void(VoceLobby voce, const QString &nome)> apriLobby;
         // A click on the background brings that lobby to the front.
-        std::function<void(int voce)> portaDavanti;
+        std::function<void(VoceLobby voce)> portaDavanti;
         std::function<void()> esci;
         // Back from a second level: whatever the last choice opened (a
         // lobby and its link) goes with it.

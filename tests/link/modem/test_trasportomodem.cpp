@@ -130,9 +130,9 @@ private slots:
         TrasportoModem linea;
         linea.setDispositivi({percorso, QStringLiteral("/dev/does-not-exist")});
         QSignalSpy stati(&linea, &Trasporto::stato);
-        const Esito r = QCoro::waitFor(linea.ascolta(Scadenza(-1)));
+        const Esito r = QCoro::waitFor(linea.ascolta(Scadenza(-1), prova::rispondere));
 
-        QCOMPARE(r, Esito::Nessuno);
+        QCOMPARE(r, Esito::NessunModem);
         QVERIFY(!linea.ModemTrovato);
         QVERIFY(!linea.aperta());
         QCOMPARE(dialoghi.avvisi, QStringList{QStringLiteral(
@@ -144,7 +144,6 @@ private slots:
         for (int n = 3; n <= 15; ++n)
             QVERIFY2(visti.contains(QStringLiteral("Testing serial port COM %1...").arg(n)),
                      qPrintable(QString::number(n)));
-        QCOMPARE(linea.tipo(), int(Rete::Modem));
         ::close(muto);
     }
 

@@ -122,8 +122,9 @@ private slots:
 
     // Each message is received, echoed, and the echo returned to the sender,
     // in both directions and with characters beyond ASCII.
-    // A list entry to host and port: only the bracketed IPv6 form is taken
-    // apart (the brackets are URL syntax, no part of the address).
+    // A list entry to host and port: a bracketed IPv6 address (the brackets
+    // are URL syntax, no part of the address) or a name or IPv4 address with
+    // one colon is taken apart; a bare IPv6 address is left whole.
     void destinazione_data()
     {
         QTest::addColumn<QString>("voce");
@@ -148,6 +149,10 @@ private slots:
         QTest::newRow("signed port") << "[::1]:+80" << false << "" << 0;
         QTest::newRow("junk after") << "[::1]x" << false << "" << 0;
         QTest::newRow("long digits") << "[::1]:000080" << false << "" << 0;
+        QTest::newRow("name, port") << "salotto-pc:1002" << true << "salotto-pc" << 1002;
+        QTest::newRow("IPv4, port") << "192.168.1.20:1001" << true << "192.168.1.20" << 1001;
+        QTest::newRow("IPv4, bad port") << "192.168.1.20:x" << false << "" << 0;
+        QTest::newRow("port alone") << ":1001" << false << "" << 0;
     }
     void destinazione()
     {
@@ -428,7 +433,6 @@ private slots:
         lan->setPorta(portaLibera());
         lan->setIndirizzoAscolto(QHostAddress::LocalHost);
         Rete rete(lan);
-        QCOMPARE(rete.Tipo(), int(Rete::LAN));
         auto ascolto = rete.Ascolta(-1);
         rete.Interrompi();
         QCOMPARE(aspetta(std::move(ascolto)), Esito::Rotto);

@@ -121,7 +121,7 @@ class TestLobbyLan : public QObject {
     }
     frmserver *nuovoHost(const QString &nome)
     {
-        auto *s = new frmserver(m_principale.get(), sessione(Ruolo::Host, nome));
+        auto *s = new frmserver(m_principale.get(), sessione(Ruolo::Ospitante, nome));
         s->gioca = [this] { m_ruolo = QStringLiteral("server"); };
         return s;
     }

@@ -94,7 +94,7 @@ class TestLobbyModem : public QObject {
     }
     frmmodser *nuovoHost(const QString &dispositivo)
     {
-        auto *f = new frmmodser(principale, nuovaSessione(Ruolo::Host, QStringLiteral("Carla"), dispositivo));
+        auto *f = new frmmodser(principale, nuovaSessione(Ruolo::Ospitante, QStringLiteral("Carla"), dispositivo));
         f->gioca = [this] { tavoli += QStringLiteral("server"); };
         f->nessunModem = [this] { ++indietro; };
         return f;
@@ -549,7 +549,7 @@ private slots:
 
         auto *modemHost = new TrasportoModem;
         modemHost->setDispositivi({centrale.percorso(h)});
-        auto host = std::make_shared<Sessione>(Ruolo::Host, QStringLiteral("Nicolò"), modemHost);
+        auto host = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Nicolò"), modemHost);
         auto *modemOspite = new TrasportoModem;
         modemOspite->setDispositivi({centrale.percorso(g)});
         sessione = std::make_shared<Sessione>(Ruolo::Ospite, QStringLiteral("Zoë"), modemOspite);

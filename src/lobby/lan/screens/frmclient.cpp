@@ -5,7 +5,7 @@
 #include "lobby/PostoRecord.h"
 #include "lobby/lan/ListaServer.h"
 #include "link/Rete.h"
-#include "opponents/Protocollo.h"
+#include "lobby/Stretta.h"
 #include "opponents/Sessione.h"
 
 #include <QInputDialog>
@@ -29,7 +29,8 @@ QString chiediConDialogo(QWidget *genitore)
 
 frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
     : QWidget(parent), percorsoLista(listaserver::percorsoPredefinito()),
-      chiediComputer(chiediConDialogo), m_sessione(std::move(sessione))
+      chiediComputer(chiediConDialogo), m_sessione(sessione),
+      m_stretta(new Stretta(std::move(sessione), this))
 {
     setObjectName(QStringLiteral("frmclient"));
     setWindowTitle(QStringLiteral("client TCP"));
@@ -60,6 +61,18 @@ frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
     connect(cmdBrowse, &QPushButton::clicked, this, &frmclient::cmdBrowse_Click);
     connect(cmdDel, &QPushButton::clicked, this, &frmclient::cmdDel_Click);
     connect(cmdconnect, &QPushButton::clicked, this, [this] { cmdconnect_Click(); });
+    connect(m_stretta, &Stretta::collegato, this, [this] {
+        if (m_inCorso)
+            txtoutput->setText(tr("Connecting ..."));
+    });
+    connect(m_stretta, &Stretta::nomeRicevuto, this, [this](const QString &nome) {
+        if (m_inCorso)
+            aggiungiRiga(tr("with %1").arg(nome));
+    });
+    connect(m_stretta, &Stretta::attesaPlay, this, [this] {
+        if (m_inCorso)
+            aggiungiRiga(tr("Wait please ..."));
+    });
     connect(txtserver, &ComboSemplice::Change, this, &frmclient::txtserver_Change);
     connect(txtserver, &ComboSemplice::Click, this, &frmclient::txtserver_Click);
     connect(txtserver, &ComboSemplice::KeyPress, this, &frmclient::txtserver_KeyPress);
@@ -100,8 +113,79 @@ void frmclient::caricaLista()
     // the list starts empty and the file is left as it is.
     if (!letta && !motivo.isEmpty())
         lobby::avvisa(this, motivo);
+    caricaElenco();
+}
+
+void frmclient::caricaElenco()
+{
+    txtserver->clear();
     for (const QByteArray &r : m_lista)
         txtserver->addItem(listaserver::nome(r));
+    for (const Aggiunta &a : aggiunte())
+        txtserver->addItem(a.etichetta);
+}
+
+void frmclient::aggiungiInvito(const QString &voce)
+{
+    // The list is read first, when it has not been yet.
+    if (!m_caricato) {
+        m_caricato = true;
+        Form_Load();
+    }
+    // A host already in the file is picked there.
+    for (int i = 0; i < m_lista.size(); ++i)
+        if (listaserver::nome(m_lista.at(i)).compare(voce, Qt::CaseInsensitive) == 0) {
+            txtserver->setListIndex(i);
+            return;
+        }
+    int posto = -1;
+    for (int i = 0; i < m_inviti.size(); ++i)
+        if (m_inviti.at(i).indirizzo.compare(voce, Qt::CaseInsensitive) == 0)
+            posto = i;
+    if (posto < 0) {
+        m_inviti += Aggiunta{tr("%1 (invitation)").arg(voce), voce};
+        posto = int(m_inviti.size()) - 1;
+        caricaElenco();
+    }
+    txtserver->setListIndex(int(m_lista.size()) + posto);
+}
+
+void frmclient::setTrovati(const QList<Trovato> &trovati)
+{
+    // The entry picked stays picked, wherever it moves.
+    const int scelto = txtserver->listIndex();
+    const QString indirizzo = scelto >= 0 ? indirizzoScelto() : QString();
+    const QString testo = txtserver->text();
+    m_trovati.clear();
+    for (const Trovato &t : trovati)
+        m_trovati += Aggiunta{tr("%1 at %2 (found)").arg(t.nome, t.indirizzo), t.indirizzo};
+    caricaElenco();
+    if (scelto < 0) {
+        txtserver->setText(testo);
+        return;
+    }
+    if (scelto < m_lista.size()) {
+        txtserver->setListIndex(scelto);
+        return;
+    }
+    const QList<Aggiunta> tutte = aggiunte();
+    for (int i = 0; i < tutte.size(); ++i)
+        if (tutte.at(i).indirizzo == indirizzo) {
+            txtserver->setListIndex(int(m_lista.size()) + i);
+            return;
+        }
+    // The host picked went away: nothing is picked, and Connect waits.
+    cmdconnect->setEnabled(false);
+}
+
+QString frmclient::indirizzoScelto() const
+{
+    const int scelto = txtserver->listIndex();
+    const QList<Aggiunta> tutte = aggiunte();
+    const int i = scelto - int(m_lista.size());
+    if (scelto >= 0 && i >= 0 && i < tutte.size() && txtserver->text() == tutte.at(i).etichetta)
+        return tutte.at(i).indirizzo;
+    return txtserver->text();
 }
 
 // Only a computer picked from the list can be connected to: typing in the
@@ -140,8 +224,8 @@ void frmclient::cmdBrowse_Click()
             return;
         }
     m_lista.append(r);
-    txtserver->addItem(nome);
-    txtserver->setListIndex(txtserver->count() - 1);
+    caricaElenco();
+    txtserver->setListIndex(int(m_lista.size()) - 1);
     // The whole list is written, so after a failed write the file catches up
     // with every entry kept since. A failure keeps the entry for this run.
     if (!listaserver::riscrivi(percorsoLista, m_lista))
@@ -162,9 +246,7 @@ void frmclient::cmdDel_Click()
                             "The computer is gone from the list until the game is closed.")
                              .arg(listaserver::percorsoScrittura(percorsoLista)));
         m_lista = restanti;
-        txtserver->clear();
-        for (const QByteArray &r : m_lista)
-            txtserver->addItem(listaserver::nome(r));
+        caricaElenco();
         return;
     }
     caricaLista();
@@ -204,56 +286,34 @@ QCoro::Task<> frmclient::cmdconnect_Click()
     // One handshake at a time; a second click while one runs does nothing.
     if (m_inCorso)
         co_return;
+    if (!m_sessione->rete())
+        co_return;
     m_inCorso = true;
     const int tentativo = ++m_tentativo;
     QPointer<frmclient> io(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
-    // Stale: the screen, the session or this attempt is over.
-    auto finito = [&] { return !io || sessione->terminata() || tentativo != m_tentativo; };
-    Rete *rete = sessione->rete();
-    if (!rete)
-        co_return;
     // Set up again for each attempt: an earlier one may have left text.
     txtoutput->setText(tr("No data available"));
-
-    const Esito r = co_await rete->Connetti(txtserver->text());
-    if (finito())
+    const FineStretta fine = co_await m_stretta->raggiungi(indirizzoScelto());
+    // Stale: the screen or this attempt is over (a lost host ended it).
+    if (!io || tentativo != m_tentativo)
         co_return;
-    if (r != Esito::Fatto) {
-        // Interrupted (Disconnect): Connect can be tried again.
-        m_inCorso = false;
-        co_return;
-    }
-    txtoutput->setText(tr("Connecting ..."));
-    const Risposta eco = co_await rete->Invia(sessione->NomeClient, -1);
-    if (finito())
-        co_return;
-    if (eco.ok() && eco.testo == rete->comeSulFilo(sessione->NomeClient)) {
-        const Risposta host = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return;
-        if (!host.ok()) {
-            // The host went before saying who it was.
-            hostPerso();
-            co_return;
-        }
-        sessione->setNomeAvversario(host.testo);
-        aggiungiRiga(tr("with %1").arg(host.testo));
-    }
-    aggiungiRiga(tr("Wait please ..."));
-
-    const Risposta m = co_await rete->Ricevi(-1);
-    if (finito())
-        co_return;
-    if (m.ok() && m.testo == QLatin1String(kPlay)) {
+    switch (fine) {
+    case FineStretta::Pronti:
         if (gioca)
             gioca();
         close();
         co_return;
-    }
-    if (!m.ok()) {
+    case FineStretta::Perso:
         hostPerso();
         co_return;
+    case FineStretta::Fermato:
+        // Interrupted (Disconnect): Connect can be tried again, unless the
+        // session is over.
+        if (m_sessione->terminata())
+            co_return;
+        break;
+    default:
+        break;
     }
     m_inCorso = false;
 }

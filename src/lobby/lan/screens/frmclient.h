@@ -17,6 +17,7 @@ namespace orvento {
 
 class ComboSemplice;
 class Sessione;
+class Stretta;
 
 class frmclient : public QWidget {
     Q_OBJECT
@@ -42,6 +43,22 @@ public:
     // ListaServer), one per entry of the list, in order.
     const QList<QByteArray> &ListaServer() const { return m_lista; }
 
+    // A host from an invitation (an entry as `invito::voce` gives it): listed
+    // after the file's entries, marked, and picked, so Connect is ready. It
+    // is not written into the file; "Add computer" keeps it.
+    void aggiungiInvito(const QString &voce);
+    // The hosts found announcing themselves on the network, by player name
+    // and address; listed after the file's entries, marked as found, never
+    // written into the file. A new list replaces the last one.
+    struct Trovato {
+        QString nome;
+        QString indirizzo;
+        bool operator==(const Trovato &) const = default;
+    };
+    void setTrovati(const QList<Trovato> &trovati);
+    // The address Connect goes to: the entry picked, or the edit line.
+    QString indirizzoScelto() const;
+
 protected:
     // The list is loaded the first time the screen is shown.
     void showEvent(QShowEvent *evento) override;
@@ -59,7 +76,19 @@ private:
     void hostPerso();
 
     std::shared_ptr<Sessione> m_sessione;
+    Stretta *m_stretta;
     QList<QByteArray> m_lista;
+    // Entries not from the file, shown after its own: what the list shows
+    // and where it leads.
+    struct Aggiunta {
+        QString etichetta;
+        QString indirizzo;
+    };
+    QList<Aggiunta> m_inviti;
+    QList<Aggiunta> m_trovati;
+    QList<Aggiunta> aggiunte() const { return m_inviti + m_trovati; }
+    // The list again: the file's entries, then the others.
+    void caricaElenco();
     bool m_caricato = false;
     // The player has been told the list lives only in memory this session.
     bool m_soloInMemoriaDetto = false;

@@ -2,9 +2,12 @@
 
 #include "AspettoLobby.h"
 #include "link/Rete.h"
-#include "opponents/Protocollo.h"
+#include "lobby/Stretta.h"
+#include "lobby/lan/Invito.h"
 #include "opponents/Sessione.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,7 +16,7 @@
 namespace orvento {
 
 frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
-    : QWidget(parent), m_sessione(std::move(sessione))
+    : QWidget(parent), m_sessione(sessione), m_stretta(new Stretta(std::move(sessione), this))
 {
     setObjectName(QStringLiteral("frmserver"));
     setWindowTitle(QStringLiteral("server TCP"));
@@ -30,6 +33,28 @@ frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
     cmdPlay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
     cmdPlay->hide();
     connect(cmdPlay, &QPushButton::clicked, this, [this] { cmdplay_Click(); });
+
+    // Where the guest can reach this host: a panel of its own just below
+    // the lobby, so the lobby keeps its own size and look.
+    m_pannello = new QWidget(parent ? parent : this);
+    m_pannello->setObjectName(QStringLiteral("frmserverIndirizzi"));
+    lobby::preparaSchermo(m_pannello, 407, 101);
+    m_pannello->setAttribute(Qt::WA_DeleteOnClose, false);
+    lblIndirizzi = new QLabel(m_pannello);
+    lblIndirizzi->setObjectName(QStringLiteral("lblIndirizzi"));
+    lblIndirizzi->setGeometry(8, 6, 393, 57);
+    lobby::preparaUscita(lblIndirizzi, 192);
+    lblIndirizzi->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    cmdInvito = new QPushButton(tr("Copy invitation"), m_pannello);
+    cmdInvito->setObjectName(QStringLiteral("cmdInvito"));
+    cmdInvito->setGeometry(8, 68, 393, 27);
+    connect(cmdInvito, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(invito()); });
+    mostraIndirizzi();
+    connect(m_stretta, &Stretta::collegato, this, [this] { txtOutPut->setText(tr("Connecting ...")); });
+    connect(m_stretta, &Stretta::nomeRicevuto, this,
+            [this](const QString &nome) { aggiungiRiga(tr("with %1").arg(nome)); });
     // A guest that leaves while Play waits for the click is reported, and the
     // next one is waited for.
     if (Rete *rete = m_sessione->rete())
@@ -39,14 +64,77 @@ frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
         });
 }
 
+frmserver::~frmserver()
+{
+    if (m_pannello && m_pannello != this)
+        delete m_pannello.data();
+}
+
+void frmserver::mettiPannello()
+{
+    if (!m_pannello || m_pannello->parentWidget() == this)
+        return;
+    m_pannello->move(x(), y() + height() + 6);
+    m_pannello->show();
+    m_pannello->raise();
+}
+
+void frmserver::hideEvent(QHideEvent *evento)
+{
+    QWidget::hideEvent(evento);
+    if (m_pannello && m_pannello->parentWidget() != this)
+        m_pannello->hide();
+}
+
+void frmserver::moveEvent(QMoveEvent *evento)
+{
+    QWidget::moveEvent(evento);
+    if (isVisible())
+        mettiPannello();
+}
+
 void frmserver::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
     lobby::centra(this);
+    mettiPannello();
     if (!m_avviato) {
         m_avviato = true;
         Form_Activate();
     }
+}
+
+void frmserver::setIndirizzoPubblico(const QString &indirizzo)
+{
+    m_pubblico = indirizzo;
+    mostraIndirizzi();
+}
+
+void frmserver::setNotaRouter(const QString &testo)
+{
+    m_notaRouter = testo;
+    mostraIndirizzi();
+}
+
+void frmserver::mostraIndirizzi()
+{
+    QStringList righe;
+    QStringList locali;
+    for (const QHostAddress &a : invito::indirizziLocali())
+        locali += a.toString();
+    righe += locali.isEmpty() ? tr("This computer has no network address.")
+                              : tr("Friends can join at: %1").arg(locali.join(QStringLiteral(", ")));
+    if (!m_pubblico.isEmpty())
+        righe += tr("From the internet: %1").arg(m_pubblico);
+    if (!m_notaRouter.isEmpty())
+        righe += m_notaRouter;
+    lblIndirizzi->setText(righe.join(u'\n'));
+}
+
+QString frmserver::invito() const
+{
+    const QString host = invito::indirizzoDaInvitare(m_pubblico, invito::indirizziLocali());
+    return invito::testo(m_sessione->NomeServer, invito::link(host, invito::portaDelGioco()));
 }
 
 void frmserver::aggiungiRiga(const QString &riga)
@@ -54,75 +142,50 @@ void frmserver::aggiungiRiga(const QString &riga)
     txtOutPut->setText(txtOutPut->text() + u'\n' + riga);
 }
 
-// One wait for a guest: listen, take the guest's name, send the host's. A
-// guest lost on the way is said once, and the next wait starts.
+// One wait for a guest: the handshake runs in the core; this screen says
+// how it goes. A guest lost on the way is said once, and the next wait starts.
 QCoro::Task<> frmserver::Form_Activate()
 {
     // The screen may be closed (the program quitting) while a wait is on.
     QPointer<frmserver> io(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
-    Rete *rete = sessione->rete();
-    if (!rete)
+    const FineStretta fine = co_await m_stretta->accogli();
+    if (!io)
         co_return;
-
-    const Esito r = co_await rete->Ascolta(-1);
-    if (!io || sessione->terminata())
-        co_return;
-    if (r != Esito::Fatto) {
+    switch (fine) {
+    case FineStretta::Pronti:
+        aggiungiRiga(tr("Click 'Play' button to continue."));
+        cmdPlay->show();
+        break;
+    case FineStretta::Perso:
+        ospitePerso();
+        break;
+    case FineStretta::NonRiuscito: {
+        Rete *rete = m_sessione->rete();
         // The transport says which port and why ("port 1001: ...").
-        const QString errore = rete->perche();
-        if (!errore.isEmpty()) {
-            txtOutPut->setText(tr("Cannot wait for players on %1.")
-                                   .arg(errore.section(QLatin1Char(':'), 0, 0)));
-            QMessageBox *box = lobby::avvisa(this, tr(
-                "Cannot wait for players on %1\n\n"
-                "Another program, or another copy of this game, may be using the port: "
-                "close it and try again. On Linux, a port below 1024 needs the permission "
-                "to open it: see the notes on playing over the network.").arg(errore));
-            // Once the user has read it, the lobby goes: choosing the entry
-            // again opens a new one, which tries the port again. The port is
-            // not held meanwhile.
+        const QString errore = rete ? rete->perche() : QString();
+        txtOutPut->setText(tr("Cannot wait for players on %1.")
+                               .arg(errore.section(QLatin1Char(':'), 0, 0)));
+        QMessageBox *box = lobby::avvisa(this, tr(
+            "Cannot wait for players on %1\n\n"
+            "Another program, or another copy of this game, may be using the port: "
+            "close it and try again. On Linux, a port below 1024 needs the permission "
+            "to open it: see the notes on playing over the network.").arg(errore));
+        // Once the user has read it, the lobby goes: choosing the entry
+        // again opens a new one, which tries the port again. The port is
+        // not held meanwhile.
+        if (rete)
             rete->Interrompi();
-            connect(box, &QDialog::finished, this, &QWidget::close);
-        }
-        // Otherwise the wait was interrupted (Disconnect or quitting); showing
-        // the screen again starts a new wait.
+        connect(box, &QDialog::finished, this, &QWidget::close);
         m_avviato = false;
-        co_return;
+        break;
     }
-
-    txtOutPut->setText(tr("Connecting ..."));
-    const Risposta ospite = co_await rete->Ricevi(-1);
-    if (!io || sessione->terminata())
-        co_return;
-    if (!ospite.ok()) {
-        // The guest went before saying who it was.
-        ospitePerso();
-        co_return;
+    default:
+        // The wait was interrupted (Disconnect or quitting); showing the
+        // screen again starts a new wait.
+        if (!m_sessione->terminata())
+            m_avviato = false;
+        break;
     }
-    sessione->setNomeAvversario(ospite.testo);
-    aggiungiRiga(tr("with %1").arg(ospite.testo));
-
-    // A copy of the game echoes at once; a guest that keeps the echo back
-    // would keep the port closed to every other guest.
-    const Risposta eco = co_await rete->Invia(sessione->NomeServer, kAttesaEco);
-    if (!io || sessione->terminata())
-        co_return;
-    if (!eco.ok()) {
-        ospitePerso();
-        co_return;
-    }
-    // The echo is the name as it travelled, with any character the wire
-    // cannot carry already replaced. A different echo (a broken or hostile
-    // guest, or one whose name came in pieces) counts as that guest leaving:
-    // said once, and the next guest waited for (the new listen drops this
-    // connection).
-    if (eco.testo != rete->comeSulFilo(sessione->NomeServer)) {
-        ospitePerso();
-        co_return;
-    }
-    aggiungiRiga(tr("Click 'Play' button to continue."));
-    cmdPlay->show();
 }
 
 void frmserver::ospitePerso()
@@ -139,12 +202,8 @@ QCoro::Task<> frmserver::cmdplay_Click()
         co_return;
     m_playInCorso = true;
     QPointer<frmserver> io(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
-    // Whether it arrived or not, the table starts; a guest lost now shows up
-    // at the first deck send.
-    if (Rete *rete = sessione->rete())
-        co_await rete->Invia(QString::fromLatin1(kPlay), -1);
-    if (!io || sessione->terminata())
+    const bool avanti = co_await m_stretta->daiIlVia();
+    if (!io || !avanti)
         co_return;
     if (gioca)
         gioca();

@@ -3,6 +3,7 @@
 // name, sends its own, and on Play opens the game table as the host. A guest
 // that leaves before Play is reported once, and the lobby waits for the next.
 
+#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -14,20 +15,31 @@ class QPushButton;
 namespace orvento {
 
 class Sessione;
+class Stretta;
 
 class frmserver : public QWidget {
     Q_OBJECT
 public:
     frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione);
+    ~frmserver() override;
 
     QLabel *txtOutPut;
     QPushButton *cmdPlay;
+    // Where a guest can reach this computer, and the invitation to send.
+    QLabel *lblIndirizzi;
+    QPushButton *cmdInvito;
+
+    // The router forwards the game's port from this public address (empty:
+    // it does not, or no longer). The invitation names it from then on.
+    void setIndirizzoPubblico(const QString &indirizzo);
+    // A line about the router under the addresses (asked, refused, ...).
+    void setNotaRouter(const QString &testo);
+    // The invitation as "Copy invitation" puts it on the clipboard.
+    QString invito() const;
 
     // Opens the game table with this lobby's session; the shell wires it.
     std::function<void()> gioca;
 
-    // Seconds the guest has to send back the host's name.
-    static constexpr int kAttesaEco = 30;
 
 protected:
     // The handshake starts the first time the screen is shown; later
@@ -35,16 +47,24 @@ protected:
     // dropped by bringing the screen to the front. A listen that cannot start
     // is reported, and the screen closes when the user has read why.
     void showEvent(QShowEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
+    void moveEvent(QMoveEvent *evento) override;
 
 private:
     QCoro::Task<> Form_Activate();
     QCoro::Task<> cmdplay_Click();
     void ospitePerso();
     void aggiungiRiga(const QString &riga);
+    void mostraIndirizzi();
+    void mettiPannello();
 
     std::shared_ptr<Sessione> m_sessione;
+    Stretta *m_stretta;
     bool m_avviato = false;
     bool m_playInCorso = false;
+    QPointer<QWidget> m_pannello; // the addresses and the invitation, below the lobby
+    QString m_pubblico;
+    QString m_notaRouter;
 };
 
 } // namespace orvento

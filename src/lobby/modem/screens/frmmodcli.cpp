@@ -3,10 +3,8 @@
 #include "DialoghiQt.h"
 #include "lobby/PostoRecord.h"
 #include "base/Numeri.h"
-#include "base/Orologio.h"
 #include "link/Rete.h"
-#include "link/modem/TrasportoModem.h"
-#include "opponents/Protocollo.h"
+#include "lobby/Stretta.h"
 #include "opponents/Sessione.h"
 
 #include <QLabel>
@@ -35,12 +33,6 @@ void colori(QWidget *w, const QColor &sfondo, const QColor &testo)
     w->setPalette(p);
 }
 
-// The modem's port failed or the line broke: nothing is left to call with.
-bool portaPersa(Rete *rete)
-{
-    const auto *modem = rete ? qobject_cast<const TrasportoModem *>(rete->trasporto()) : nullptr;
-    return modem && modem->portaPersa();
-}
 } // namespace
 
 ComboNumeri::ComboNumeri(QWidget *parent) : QWidget(parent)
@@ -55,9 +47,11 @@ ComboNumeri::ComboNumeri(QWidget *parent) : QWidget(parent)
 }
 
 frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
-    : QWidget(parent), m_sessione(std::move(sessione))
+    : QWidget(parent), m_sessione(sessione), m_stretta(new Stretta(std::move(sessione), this))
 {
     DialoghiQt::installaSeMancano();
+    // The handshake follows the modem line's order of the names.
+    m_sessione->viaModem = true;
     setWindowTitle(QStringLiteral("modem client"));
     setAttribute(Qt::WA_DeleteOnClose);
     colori(this, QColor(0, 112, 0), Qt::white);
@@ -88,10 +82,13 @@ frmmodcli::frmmodcli(QWidget *parent, std::shared_ptr<Sessione> sessione)
     connect(txtnumber->riga, &QLineEdit::returnPressed, this, &frmmodcli::txtnumber_KeyPress_Invio);
     connect(txtnumber->lista, &QListWidget::itemClicked, this, &frmmodcli::txtnumber_Click);
     connect(cmdCall, &QPushButton::clicked, this, [this] { cmdCall_Click(); });
+    connect(m_stretta, &Stretta::collegato, this, [this] { lblinfo->setText(risultato::CONNESSO); });
+    connect(m_stretta, &Stretta::nomeRicevuto, this,
+            [this](const QString &nome) { lblinfo->setText(tr("with %1").arg(nome)); });
     // A modem that goes away is said at once, whatever the screen is doing.
     if (Rete *rete = m_sessione->rete())
         connect(rete, &Rete::caduta, this, [this, rete] {
-            if (portaPersa(rete))
+            if (rete->perduta())
                 lineaPersa();
         });
 
@@ -169,68 +166,53 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
     // One call at a time: a second probe would close the port of the first.
     if (m_inChiamata)
         co_return;
-    m_inChiamata = true;
-    QPointer<frmmodcli> self(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
-    Rete *rete = sessione->rete();
+    Rete *rete = m_sessione->rete();
     if (!rete)
         co_return;
-    const Esito r = co_await rete->Connetti(Numero);
-    if (!self || sessione->terminata())
+    m_inChiamata = true;
+    QPointer<frmmodcli> self(this);
+    const FineStretta fine = co_await m_stretta->raggiungi(Numero);
+    if (!self)
         co_return;
-    if (r != Esito::Fatto) {
-        m_inChiamata = false;
-        // No modem: the choice screen goes back, and this screen goes.
-        if (r == Esito::Nessuno) {
-            rete->Interrompi();
-            if (nessunModem)
-                nessunModem();
-            // Not from inside the show or the click that started the probe.
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        } else if (portaPersa(rete)) {
-            lineaPersa();
-        } else if (const QString perche = rete->perche(); !perche.isEmpty()) {
-            // The modem gave up on the call (busy, no answer...): the player
-            // is told why, and may call again.
-            lblinfo->setText(perche);
-            Dialoghi::attuali().avviso(perche);
-        }
-        // Otherwise Disconnect stopped the dial: Call dials again.
+    if (m_sessione->terminata())
         co_return;
-    }
-    lblinfo->setText(risultato::CONNESSO);
-    const Risposta h = co_await rete->Ricevi(-1);
-    if (!self || sessione->terminata())
-        co_return;
-    if (!h.ok()) {
-        lblinfo->setText(tr("with %1").arg(testoEsito(h.esito)));
-        m_inChiamata = false;
-        if (portaPersa(rete))
-            lineaPersa();
-        co_return;
-    }
-    lblinfo->setText(tr("with %1").arg(h.testo));
-    sessione->setNomeAvversario(h.testo);
-    // The host waits for the name only after showing its own; the pause
-    // ends on the whole second, as the clock shows it.
-    const double adesso = Orologio::secondi();
-    co_await attendi(arrotondaPari(adesso + 5) - adesso);
-    if (!self || sessione->terminata())
-        co_return;
-    co_await rete->Invia(sessione->NomeClient, -1);
-    if (!self || sessione->terminata())
-        co_return;
-    const Risposta m = co_await rete->Ricevi(-1);
-    if (!self || sessione->terminata())
-        co_return;
-    m_rubrica.chiudi();
     m_inChiamata = false;
-    if (m.ok() && m.testo == QLatin1String(kPlay)) {
+    switch (fine) {
+    case FineStretta::Pronti:
+        m_rubrica.chiudi();
         if (gioca)
             gioca();
         close();
-    } else if (portaPersa(rete)) {
+        break;
+    case FineStretta::AltroTesto:
+        m_rubrica.chiudi();
+        break;
+    case FineStretta::Perso:
+        // The host's name never came.
+        lblinfo->setText(tr("with %1").arg(risultato::BREAK));
+        break;
+    case FineStretta::NessunModem:
+        // The choice screen goes back, and this screen goes.
+        rete->Interrompi();
+        if (nessunModem)
+            nessunModem();
+        // Not from inside the show or the click that started the probe.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case FineStretta::LineaPersa:
         lineaPersa();
+        break;
+    case FineStretta::NonRiuscito: {
+        // The modem gave up on the call (busy, no answer...): the player is
+        // told why, and may call again.
+        const QString perche = rete->perche();
+        lblinfo->setText(perche);
+        Dialoghi::attuali().avviso(perche);
+        break;
+    }
+    case FineStretta::Fermato:
+        // Disconnect stopped the dial: Call dials again.
+        break;
     }
 }
 

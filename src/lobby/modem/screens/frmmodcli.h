@@ -19,6 +19,7 @@ class QPushButton;
 namespace orvento {
 
 class Sessione;
+class Stretta;
 
 // The number box: a "simple" combo box, an edit line with its list always
 // open below it.
@@ -60,6 +61,7 @@ private:
     void lineaPersa();
 
     std::shared_ptr<Sessione> m_sessione;
+    Stretta *m_stretta;
     Rubrica m_rubrica;
     // The player has been told the book lives only in memory this session.
     bool m_soloInMemoriaDetto = false;

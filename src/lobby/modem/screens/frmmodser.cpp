@@ -3,8 +3,7 @@
 #include "DialoghiQt.h"
 #include "link/Rete.h"
 #include "link/modem/Dialoghi.h"
-#include "link/modem/TrasportoModem.h"
-#include "opponents/Protocollo.h"
+#include "lobby/Stretta.h"
 #include "opponents/Sessione.h"
 
 #include <QLabel>
@@ -13,19 +12,12 @@
 
 namespace orvento {
 
-namespace {
-// The modem's port failed or the line broke: no call can come any more.
-bool portaPersa(Rete *rete)
-{
-    const auto *modem = rete ? qobject_cast<const TrasportoModem *>(rete->trasporto()) : nullptr;
-    return modem && modem->portaPersa();
-}
-} // namespace
-
 frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
-    : QWidget(parent), m_sessione(std::move(sessione))
+    : QWidget(parent), m_sessione(sessione), m_stretta(new Stretta(std::move(sessione), this))
 {
     DialoghiQt::installaSeMancano();
+    // The handshake follows the modem line's order of the names.
+    m_sessione->viaModem = true;
     setWindowTitle(QStringLiteral("modem server"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -50,11 +42,18 @@ frmmodser::frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione)
     cmdplay->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
     cmdplay->hide();
     connect(cmdplay, &QPushButton::clicked, this, [this] { cmdplay_Click(); });
+    // The line rings: the player says whether to answer.
+    m_stretta->rispondere = [] {
+        return Dialoghi::attuali().domanda(tr("Detected a ring. Can I answer now ?"));
+    };
+    connect(m_stretta, &Stretta::collegato, this, [this] { lblinfo->setText(risultato::CONNESSO); });
+    connect(m_stretta, &Stretta::nomeRicevuto, this,
+            [this](const QString &nome) { lblinfo->setText(tr("with %1").arg(nome)); });
     // A caller that hangs up while Play waits for the click is reported, and
     // the next call is waited for; a modem that goes away is said at once.
     if (Rete *rete = m_sessione->rete())
         connect(rete, &Rete::caduta, this, [this, rete] {
-            if (portaPersa(rete))
+            if (rete->perduta())
                 lineaPersa();
             else if (cmdplay->isVisible() && cmdplay->isEnabled())
                 ospitePerso();
@@ -82,65 +81,45 @@ void frmmodser::showEvent(QShowEvent *evento)
     }
 }
 
-// One call: wait for the ring and answer, send the host's name, take the
-// guest's. A caller lost on the way is said once, and the next call waited for.
+// One call: the handshake runs in the core; this screen says how it goes. A
+// caller lost on the way is said once, and the next call waited for.
 QCoro::Task<> frmmodser::Form_Activate()
 {
     QPointer<frmmodser> self(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
-    Rete *rete = sessione->rete();
-    if (!rete)
+    const FineStretta fine = co_await m_stretta->accogli();
+    if (!self)
         co_return;
-    const Esito r = co_await rete->Ascolta(-1);
-    if (!self || sessione->terminata())
-        co_return;
-    if (r != Esito::Fatto) {
-        // No modem: the choice screen goes back to its first choices and
-        // this screen goes; the line is dropped at once.
-        if (r == Esito::Nessuno) {
+    switch (fine) {
+    case FineStretta::Pronti:
+        cmdplay->setEnabled(true);
+        cmdplay->show();
+        break;
+    case FineStretta::Perso:
+        ospitePerso();
+        break;
+    case FineStretta::NessunModem:
+        // The choice screen goes back to its first choices and this screen
+        // goes; the line is dropped at once.
+        if (Rete *rete = m_sessione->rete())
             rete->Interrompi();
-            if (nessunModem)
-                nessunModem();
-            // Not from inside the show or the click that started the probe.
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        } else if (portaPersa(rete)) {
-            lineaPersa();
-        }
-        // Otherwise the link was stopped: there is no call to go on with.
-        co_return;
+        if (nessunModem)
+            nessunModem();
+        // Not from inside the show or the click that started the probe.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case FineStretta::LineaPersa:
+        lineaPersa();
+        break;
+    default:
+        // The link was stopped: there is no call to go on with.
+        break;
     }
-    lblinfo->setText(risultato::CONNESSO);
-    // A caller whose echo of the host's name is not that name, or that
-    // keeps it back, is dropped like one that hung up: the port is opened
-    // again for the next call, and its modem hangs this one up.
-    QPointer<TrasportoModem> modem = qobject_cast<TrasportoModem *>(rete->trasporto());
-    const Risposta inviato = modem
-        ? co_await modem->inviaConEcoEsatto(sessione->NomeServer, Scadenza(kAttesaEco))
-        : co_await rete->Invia(sessione->NomeServer, kAttesaEco);
-    if (!self || sessione->terminata())
-        co_return;
-    if (!inviato.ok()) {
-        ospitePerso();
-        co_return;
-    }
-    const Risposta g = co_await rete->Ricevi(-1);
-    if (!self || sessione->terminata())
-        co_return;
-    // A lost line gives no guest to play with.
-    if (!g.ok()) {
-        ospitePerso();
-        co_return;
-    }
-    lblinfo->setText(tr("with %1").arg(g.testo));
-    sessione->setNomeAvversario(g.testo);
-    cmdplay->setEnabled(true);
-    cmdplay->show();
 }
 
 void frmmodser::ospitePerso()
 {
     // Without its modem the host waits for no further call.
-    if (portaPersa(m_sessione->rete())) {
+    if (m_sessione->rete() && m_sessione->rete()->perduta()) {
         lineaPersa();
         return;
     }
@@ -152,13 +131,11 @@ void frmmodser::ospitePerso()
 QCoro::Task<> frmmodser::cmdplay_Click()
 {
     QPointer<frmmodser> self(this);
-    const std::shared_ptr<Sessione> sessione = m_sessione;
     // A second click while "Play" travels would send it twice and put the
     // two copies out of step.
     cmdplay->setEnabled(false);
-    if (Rete *rete = sessione->rete())
-        co_await rete->Invia(QString::fromLatin1(kPlay), -1);
-    if (!self || sessione->terminata())
+    const bool avanti = co_await m_stretta->daiIlVia();
+    if (!self || !avanti)
         co_return;
     if (gioca)
         gioca();

@@ -13,12 +13,11 @@ class QPushButton;
 namespace orvento {
 
 class Sessione;
+class Stretta;
 
 class frmmodser : public QWidget {
     Q_OBJECT
 public:
-    // Seconds the caller has to send back the host's name.
-    static constexpr int kAttesaEco = 30;
     frmmodser(QWidget *parent, std::shared_ptr<Sessione> sessione);
 
     // Opens the game table with this lobby's session; the shell wires it.
@@ -44,6 +43,7 @@ private:
     void lineaPersa();
 
     std::shared_ptr<Sessione> m_sessione;
+    Stretta *m_stretta;
     bool m_avviato = false;
     bool m_persa = false;
 };
