@@ -131,6 +131,10 @@ public:
     QWidget *pannelloUscite() const { return m_uscitePannello; }
     // The status line's text, as it reads now.
     QString testoStato() const;
+    // The deck, the back (none: the deck's own) and the cloth, at once, also
+    // in the middle of a game: every card is drawn again where it lies.
+    void setAspetto(Mazzo mazzo, std::optional<Mazzo> dorso, Tovaglia tovaglia);
+
     // Updates what the status line and the menu say (a level or match play
     // changed in the options).
     void aggiornaStato();

@@ -240,6 +240,8 @@ void MDIContainer::applicaImpostazioni(const Impostazioni &impostazioni)
         m_briscola->setRigaStato(i.rigaStato);
         m_briscola->setPannelloUscite(i.pannelloUscite);
         m_briscola->aggiornaStato();
+        if (i.mazzo != prima.mazzo || i.dorso != prima.dorso || i.tovaglia != prima.tovaglia)
+            m_briscola->setAspetto(i.mazzo, i.dorso, i.tovaglia);
     }
     if (!(m_impostazioni == prima))
         salvaImpostazioni();
@@ -367,6 +369,11 @@ briscola *MDIContainer::tavolo()
         m_briscola->setRitmo(m_impostazioni.ritmo);
         m_briscola->setRigaStato(m_impostazioni.rigaStato);
         m_briscola->setPannelloUscite(m_impostazioni.pannelloUscite);
+        // The design's looks are the table's own: only another choice costs
+        // a second drawing of the cards.
+        if (m_impostazioni.mazzo != Mazzo::Napoletane || m_impostazioni.dorso
+            || m_impostazioni.tovaglia != Tovaglia::Verde)
+            m_briscola->setAspetto(m_impostazioni.mazzo, m_impostazioni.dorso, m_impostazioni.tovaglia);
         connect(musica, &MusicaTavolo::voceCambiata, this, [this](int voce) {
             if (voce >= 0 && voce != m_impostazioni.musica) {
                 m_impostazioni.musica = voce;
