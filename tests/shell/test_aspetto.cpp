@@ -37,10 +37,10 @@ double contrasto(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-struct Posto {
+struct Luogo {
     QPoint dove;
     bool visibile;
-    bool operator==(const Posto &) const = default;
+    bool operator==(const Luogo &) const = default;
 };
 } // namespace
 
@@ -65,9 +65,9 @@ class TestAspetto : public QObject {
     }
 
     // Where every card picture lies and whether it shows.
-    QList<Posto> posti(briscola *t)
+    QList<Luogo> posti(briscola *t)
     {
-        QList<Posto> elenco;
+        QList<Luogo> elenco;
         for (int n = 1; n <= kCarte; ++n)
             elenco.append({t->carta(n)->pos(), t->carta(n)->isVisible()});
         for (Dorso *d : {t->dorso(0), t->dorso(1), t->dorso(2), t->Mazzo(), t->Image1(), t->Image2()})
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(t->Image1()->isVisible() || t->Image2()->isVisible());
         finestra->resize(1200, 900); // the table at 1.5
         QCOMPARE(Scala::fattore(), 1.5);
-        const QList<Posto> prima = posti(t);
+        const QList<Luogo> prima = posti(t);
         QImage neapolitan[kCarte + 1];
         for (int n = 1; n <= kCarte; ++n)
             neapolitan[n] = rgb(t->carta(n)->pixmap().toImage());

@@ -66,6 +66,8 @@ const QColor kVerdeDesign(0, 112, 0);
 
 QImage Scala::sullaTovaglia(const QImage &carta, QColor tovaglia)
 {
+    if (tovaglia == kVerdeDesign)
+        return carta;
     QImage img = carta.convertToFormat(QImage::Format_RGB32);
     const int banda = std::max(3, int(std::ceil(img.width() * 8.0 / 68.0)));
     const int w = img.width(), h = img.height();

@@ -615,7 +615,7 @@ void briscola::aggiornaCornice()
     m_cornice->raise();
 }
 
-void briscola::setAspetto(Mazzo mazzo, std::optional<Mazzo> dorso, Tovaglia tovaglia)
+void briscola::setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
 {
     // A deck whose file cannot be read leaves the Neapolitan faces.
     impostaMazzo(mazzo);
@@ -636,6 +636,7 @@ void briscola::setAspetto(Mazzo mazzo, std::optional<Mazzo> dorso, Tovaglia tova
     riscala();
     aggiornaNomi();
     aggiornaUscite();
+    static_cast<PannelloUscite *>(m_uscitePannello)->mazzoCambiato();
     aggiornaStato();
 }
 

@@ -133,7 +133,7 @@ public:
     QString testoStato() const;
     // The deck, the back (none: the deck's own) and the cloth, at once, also
     // in the middle of a game: every card is drawn again where it lies.
-    void setAspetto(Mazzo mazzo, std::optional<Mazzo> dorso, Tovaglia tovaglia);
+    void setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia);
 
     // Updates what the status line and the menu say (a level or match play
     // changed in the options).

@@ -49,13 +49,15 @@ class Palco : public QWidget {
 public:
     explicit Palco(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     bool verde = false;
+    // The table's cloth while the table is the screen shown, else the green.
+    std::function<QColor()> tovaglia = [] { return kVerde; };
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         if (verde) {
-            p.fillRect(rect(), kVerde);
+            p.fillRect(rect(), tovaglia());
             return;
         }
         p.fillRect(rect(), Qt::black);
@@ -74,6 +76,9 @@ MDIContainer::MDIContainer(QWidget *parent) : QWidget(parent)
     setWindowIcon(iconaProgramma());
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_palco = new Palco(this);
+    static_cast<Palco *>(m_palco)->tovaglia = [this] {
+        return m_briscola && m_briscola->isVisible() ? Scala::tovaglia() : kVerde;
+    };
     // F11: full screen and back.
     auto *pieno = new QAction(this);
     pieno->setShortcut(QKeySequence(Qt::Key_F11));
@@ -240,8 +245,11 @@ void MDIContainer::applicaImpostazioni(const Impostazioni &impostazioni)
         m_briscola->setRigaStato(i.rigaStato);
         m_briscola->setPannelloUscite(i.pannelloUscite);
         m_briscola->aggiornaStato();
-        if (i.mazzo != prima.mazzo || i.dorso != prima.dorso || i.tovaglia != prima.tovaglia)
+        if (i.mazzo != prima.mazzo || i.dorso != prima.dorso || i.tovaglia != prima.tovaglia) {
             m_briscola->setAspetto(i.mazzo, i.dorso, i.tovaglia);
+            m_palco->update();
+            update();
+        }
     }
     if (!(m_impostazioni == prima))
         salvaImpostazioni();
@@ -548,7 +556,8 @@ void MDIContainer::paintEvent(QPaintEvent *)
 {
     // Around the design area, when the window's shape differs from it.
     QPainter p(this);
-    p.fillRect(rect(), static_cast<Palco *>(m_palco)->verde ? kVerde : QColor(Qt::black));
+    const Palco *palco = static_cast<Palco *>(m_palco);
+    p.fillRect(rect(), palco->verde ? palco->tovaglia() : QColor(Qt::black));
 }
 
 void MDIContainer::resizeEvent(QResizeEvent *e)
