@@ -455,6 +455,13 @@ void MDIContainer::apriTavolo(std::shared_ptr<Sessione> sessione)
     t->setSessione(std::move(sessione));
     t->show();
     t->raise();
+    // The choice screen (two pixels wider and taller than the table) goes
+    // out of sight until the player comes back to it, so the strip beside
+    // the table is the table's cloth, whatever its colour.
+    if (m_frmmain)
+        m_frmmain->hide();
+    m_palco->update();
+    update();
     // The activation runs after the handler that showed the table has returned.
     QTimer::singleShot(0, t, [t] { t->Form_Activate(); });
 }
