@@ -108,7 +108,7 @@ void coppa(QPainter& p, qreal tratto)
 
     // A red band round the bowl.
     p.save();
-    p.setClipPath(ciotola);
+    p.setClipPath(ciotola, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 30, 30));
     p.drawRect(QRectF(-0.5, -0.22, 1.0, 0.09));
@@ -327,7 +327,7 @@ void coppaVariante(QPainter& p, qreal tratto, int variante)
         forma.closeSubpath();
         p.drawPath(forma);
         p.save();
-        p.setClipPath(forma);
+        p.setClipPath(forma, Qt::IntersectClip);
         p.setPen(QPen(QColor(150, 80, 0), tratto * 0.8));
         for (int i = -3; i <= 3; ++i)
             p.drawLine(QPointF(i * 0.11, -0.30), QPointF(i * 0.07, 0.16));
@@ -350,7 +350,7 @@ void coppaVariante(QPainter& p, qreal tratto, int variante)
         forma.closeSubpath();
         p.drawPath(forma);
         p.save();
-        p.setClipPath(forma);
+        p.setClipPath(forma, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         // Trevisane: red lobes; Bergamasche: a green band and a blue knot.
         if (variante == 4) {

@@ -104,7 +104,7 @@ void veste(QPainter& p, const QPainterPath& forma, const Veste& v, qreal alto, q
     p.setBrush(stoffa(v.abito, alto, basso));
     p.drawPath(forma);
     p.save();
-    p.setClipPath(forma);
+    p.setClipPath(forma, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     const QRectF r = forma.boundingRect();
     switch (v.motivo) {
@@ -515,7 +515,7 @@ void re(QPainter& p, Mazzo mazzo, int seme, const Veste& v, bool seduto)
     manto.closeSubpath();
     veste(p, manto, v, 45, orlo + 3);
     p.save();
-    p.setClipPath(manto);
+    p.setClipPath(manto, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(31.5, 46, 5, 51));
@@ -644,7 +644,8 @@ void figura(QPainter& p, Mazzo mazzo, int rango, int seme)
     }
     // Double-headed: the upper half of the figure, larger, in a framed
     // field between the corner indices, and the same turned round in the
-    // bottom half.
+    // bottom half. Every clip inside a figure intersects with the half it is
+    // drawn in, so neither half spills over the other.
     const qreal mezzo = kAltezzaCarta / 2.0;
     const QRectF campo(14, 4.5, kLarghezzaCarta - 28, kAltezzaCarta - 9);
     const bool aCavallo = rango == 9 && !francese;
