@@ -78,6 +78,11 @@ Veste vesti(Mazzo mazzo, int rango, int seme)
     v.manto = mantelli[(seme - 1 + m) % 4];
     static const QColor chiome[4] = {{150, 90, 40}, {60, 40, 24}, {220, 180, 90}, {110, 50, 20}};
     v.capelli = chiome[(k + 1) % 4];
+    // The Sicilian knight of swords is a Moor: a turban, a dark horse.
+    if (mazzo == Mazzo::Siciliane && rango == 9 && seme == 4) {
+        v.copricapo = 4;
+        v.manto = QColor(60, 44, 36);
+    }
     return v;
 }
 

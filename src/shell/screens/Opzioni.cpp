@@ -109,7 +109,7 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
         tovaglia->addItem(QIcon(campione), nomeTovaglia(t), idTovaglia(t));
     }
     tovaglia->setCurrentIndex(std::max(0, tovaglia->findData(idTovaglia(m_imp.tovaglia))));
-    modulo->addRow(tr("Table c&loth:"), tovaglia);
+    modulo->addRow(tr("Table cl&oth:"), tovaglia);
     mostraAnteprima();
 
     nota = new QLabel(this);
