@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -615,14 +616,24 @@ void briscola::aggiornaCornice()
     m_cornice->raise();
 }
 
-void briscola::setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
+void briscola::preparaAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
 {
-    // A deck whose file cannot be read leaves the Neapolitan faces.
+    // A deck whose file cannot be read leaves the Neapolitan faces. The
+    // pictures read from the deck let go of keep no memory: Qt's cache of
+    // read pictures is emptied with it.
+    const orvento::Mazzo prima = mazzoInUso();
     impostaMazzo(mazzo);
+    if (mazzoInUso() != prima)
+        QPixmapCache::clear();
     impostaDorso(dorso);
     impostaMazzoDeiNomi(mazzoInUso());
     Scala::svuota();
     Scala::impostaTovaglia(QColor::fromRgb(QRgb(coloreTovaglia(tovaglia))));
+}
+
+void briscola::setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
+{
+    preparaAspetto(mazzo, dorso, tovaglia);
     for (QLabel *l : {m_score[0], m_score[1], m_lblmenu, m_markOn[0], m_markOn[1], m_markOff[0], m_markOff[1],
                       m_rigaStato}) {
         QPalette p = l->palette();

@@ -348,6 +348,9 @@ briscola *MDIContainer::tavolo()
     if (!m_briscola) {
         // The table's music belongs to the table: its unload still uses it.
         auto *musica = new MusicaTavolo;
+        // The chosen looks before the table draws its cards: only the chosen
+        // deck's faces are ever loaded.
+        briscola::preparaAspetto(m_impostazioni.mazzo, m_impostazioni.dorso, m_impostazioni.tovaglia);
         MediaTavolo media;
         media.carica = [this, musica] {
             musica->carica([this] { chiudi(); });
@@ -377,11 +380,6 @@ briscola *MDIContainer::tavolo()
         m_briscola->setRitmo(m_impostazioni.ritmo);
         m_briscola->setRigaStato(m_impostazioni.rigaStato);
         m_briscola->setPannelloUscite(m_impostazioni.pannelloUscite);
-        // The design's looks are the table's own: only another choice costs
-        // a second drawing of the cards.
-        if (m_impostazioni.mazzo != Mazzo::Napoletane || m_impostazioni.dorso
-            || m_impostazioni.tovaglia != Tovaglia::Verde)
-            m_briscola->setAspetto(m_impostazioni.mazzo, m_impostazioni.dorso, m_impostazioni.tovaglia);
         connect(musica, &MusicaTavolo::voceCambiata, this, [this](int voce) {
             if (voce >= 0 && voce != m_impostazioni.musica) {
                 m_impostazioni.musica = voce;
