@@ -527,7 +527,12 @@
         <translation>Incontro disattivato.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="195"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="184"/>
+        <source>The pictures of the %1 deck cannot be read; the Neapolitan deck is used.</source>
+        <translation>Le figure delle carte %1 non si possono leggere: si usano le napoletane.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="200"/>
         <source>Card back</source>
         <translation>Dorso delle carte</translation>
     </message>
@@ -584,282 +589,282 @@
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="48"/>
+        <location filename="../src/game/screens/briscola.cpp" line="49"/>
         <source>carte piacentine</source>
         <translation>carte piacentine</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="49"/>
+        <location filename="../src/game/screens/briscola.cpp" line="50"/>
         <source>carte siciliane</source>
         <translation>carte siciliane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="50"/>
+        <location filename="../src/game/screens/briscola.cpp" line="51"/>
         <source>carte trevisane</source>
         <translation>carte trevisane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="51"/>
+        <location filename="../src/game/screens/briscola.cpp" line="52"/>
         <source>carte bergamasche</source>
         <translation>carte bergamasche</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="52"/>
+        <location filename="../src/game/screens/briscola.cpp" line="53"/>
         <source>carte francesi</source>
         <translation>carte francesi</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="53"/>
+        <location filename="../src/game/screens/briscola.cpp" line="54"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="117"/>
+        <location filename="../src/game/screens/briscola.cpp" line="118"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="117"/>
+        <location filename="../src/game/screens/briscola.cpp" line="118"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="199"/>
+        <location filename="../src/game/screens/briscola.cpp" line="200"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="219"/>
+        <location filename="../src/game/screens/briscola.cpp" line="220"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="222"/>
+        <location filename="../src/game/screens/briscola.cpp" line="223"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="223"/>
+        <location filename="../src/game/screens/briscola.cpp" line="224"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="232"/>
+        <location filename="../src/game/screens/briscola.cpp" line="233"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="255"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1060"/>
+        <location filename="../src/game/screens/briscola.cpp" line="256"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1071"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="256"/>
+        <location filename="../src/game/screens/briscola.cpp" line="257"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="257"/>
+        <location filename="../src/game/screens/briscola.cpp" line="258"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="258"/>
+        <location filename="../src/game/screens/briscola.cpp" line="259"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="287"/>
+        <location filename="../src/game/screens/briscola.cpp" line="288"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="299"/>
+        <location filename="../src/game/screens/briscola.cpp" line="300"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="306"/>
+        <location filename="../src/game/screens/briscola.cpp" line="307"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="313"/>
+        <location filename="../src/game/screens/briscola.cpp" line="314"/>
         <source>&amp;New game</source>
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="317"/>
+        <location filename="../src/game/screens/briscola.cpp" line="318"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="320"/>
+        <location filename="../src/game/screens/briscola.cpp" line="321"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="324"/>
+        <location filename="../src/game/screens/briscola.cpp" line="325"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="328"/>
+        <location filename="../src/game/screens/briscola.cpp" line="329"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="328"/>
+        <location filename="../src/game/screens/briscola.cpp" line="329"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="341"/>
+        <location filename="../src/game/screens/briscola.cpp" line="342"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="346"/>
+        <location filename="../src/game/screens/briscola.cpp" line="347"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="365"/>
+        <location filename="../src/game/screens/briscola.cpp" line="366"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="368"/>
+        <location filename="../src/game/screens/briscola.cpp" line="369"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="372"/>
+        <location filename="../src/game/screens/briscola.cpp" line="373"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="377"/>
+        <location filename="../src/game/screens/briscola.cpp" line="378"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="383"/>
+        <location filename="../src/game/screens/briscola.cpp" line="384"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="384"/>
+        <location filename="../src/game/screens/briscola.cpp" line="385"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="647"/>
-        <location filename="../src/game/screens/briscola.cpp" line="860"/>
+        <location filename="../src/game/screens/briscola.cpp" line="658"/>
+        <location filename="../src/game/screens/briscola.cpp" line="871"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="653"/>
+        <location filename="../src/game/screens/briscola.cpp" line="664"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="686"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="599"/>
+        <location filename="../src/game/screens/briscola.cpp" line="697"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="597"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="703"/>
+        <location filename="../src/game/screens/briscola.cpp" line="714"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="704"/>
+        <location filename="../src/game/screens/briscola.cpp" line="715"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="730"/>
+        <location filename="../src/game/screens/briscola.cpp" line="741"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="743"/>
+        <location filename="../src/game/screens/briscola.cpp" line="754"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="745"/>
+        <location filename="../src/game/screens/briscola.cpp" line="756"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="810"/>
+        <location filename="../src/game/screens/briscola.cpp" line="821"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="862"/>
+        <location filename="../src/game/screens/briscola.cpp" line="873"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="865"/>
+        <location filename="../src/game/screens/briscola.cpp" line="876"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="868"/>
+        <location filename="../src/game/screens/briscola.cpp" line="879"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="874"/>
+        <location filename="../src/game/screens/briscola.cpp" line="885"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="876"/>
+        <location filename="../src/game/screens/briscola.cpp" line="887"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="947"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1165"/>
+        <location filename="../src/game/screens/briscola.cpp" line="958"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1176"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="948"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1166"/>
+        <location filename="../src/game/screens/briscola.cpp" line="959"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1177"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1041"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1052"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1146"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1157"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1157"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1168"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1161"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1172"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1253"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1264"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvento;
@@ -179,6 +180,29 @@ private slots:
         QCOMPARE(rgb(t->Mazzo()->pixmap().toImage()), dorsoPrima);
         QCOMPARE(t->carta(19)->accessibleName(), QStringLiteral("Knight of Cups, 3 points"));
         QVERIFY(t->inGioco());
+    }
+
+    // A deck whose file is gone: the table goes on with the Neapolitan faces
+    // and names, and the dialog says why.
+    void mazzoSenzaFile()
+    {
+        QTemporaryDir vuota;
+        impostaCartellaMazzi(vuota.path());
+        prova::scelta(finestra);
+        clicca(finestra->sceltaSeAperta()->lblscelta(0));
+        briscola *t = prova::tavoloDistribuito(finestra);
+        QVERIFY(t);
+        finestra->apriOpzioni();
+        auto *o = qobject_cast<Opzioni *>(finestra->opzioniSeAperte());
+        QVERIFY(o);
+        o->mazzo->setCurrentIndex(o->mazzo->findData(QStringLiteral("sicilian")));
+        impostaCartellaMazzi(QString());
+        QCOMPARE(mazzoInUso(), Mazzo::Napoletane);
+        QVERIFY2(o->nota->text().contains(QStringLiteral("cannot be read")), qPrintable(o->nota->text()));
+        const Carta c = t->stato().mano(Posto::Locale, 0);
+        QCOMPARE(rgb(t->carta(c)->pixmap().toImage()), rgb(QImage(percorsoCarta(c))));
+        QCOMPARE(percorsoCarta(c).left(6), QStringLiteral(":/art/"));
+        QCOMPARE(t->carta(19)->accessibleName(), QStringLiteral("Knight of Cups, 3 points"));
     }
 
     // A deck chosen before the table opens is the one it deals with.

@@ -110,12 +110,12 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     }
     tovaglia->setCurrentIndex(std::max(0, tovaglia->findData(idTovaglia(m_imp.tovaglia))));
     modulo->addRow(tr("Table cl&oth:"), tovaglia);
-    mostraAnteprima();
 
     nota = new QLabel(this);
     nota->setWordWrap(true);
     nota->setTextFormat(Qt::PlainText);
     nota->setMinimumHeight(nota->fontMetrics().lineSpacing() * 2);
+    mostraAnteprima();
 
     auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Close, this);
     bottoni->button(QDialogButtonBox::Close)->setText(tr("Close"));
@@ -178,6 +178,11 @@ void Opzioni::mostraAnteprima()
     p.setColor(QPalette::Window, Scala::tovaglia());
     tavolo->setPalette(p);
     const Mazzo inUso = mazzoInUso();
+    // A deck whose file is missing or damaged: the table keeps the
+    // Neapolitan, and the player is told.
+    if (inUso != m_imp.mazzo)
+        nota->setText(tr("The pictures of the %1 deck cannot be read; the Neapolitan deck is used.")
+                          .arg(nomeMazzo(m_imp.mazzo)));
     const int carte[4] = {1, 13, 29, 40};
     // The dialog is not scaled with the table: the pictures at their size.
     const auto suTovaglia = [](const QString &percorso) {
