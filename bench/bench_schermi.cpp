@@ -7,7 +7,10 @@
 //
 // Runs the real screens (offscreen or under Xvfb) with the real pacing for
 // the waits, and a sped-up clock for the game played to measure memory.
+// BRISCOLA_BENCH_DECK=<deck id> (and BRISCOLA_BENCH_CLOTH=<cloth id>) play
+// that game with another deck (cloth), as a player who chose it would.
 
+#include "base/Impostazioni.h"
 #include "base/Orologio.h"
 #include "game/screens/briscola.h"
 #include "shell/screens/Caratteri.h"
@@ -102,6 +105,12 @@ int main(int argc, char *argv[])
     MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Bench"); };
 
     auto *finestra = new MDIContainer;
+    {
+        Impostazioni imp;
+        imp.mazzo = mazzoDaId(qEnvironmentVariable("BRISCOLA_BENCH_DECK")).value_or(Mazzo::Napoletane);
+        imp.tovaglia = tovagliaDaId(qEnvironmentVariable("BRISCOLA_BENCH_CLOTH")).value_or(Tovaglia::Verde);
+        finestra->setImpostazioni(imp, {});
+    }
     // A wait that nothing ends (a screen that no longer does what the bench
     // expects) stops the bench with the step it was at, instead of hanging.
     const char *passo = "the main window's first paint";

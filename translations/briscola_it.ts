@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Aspetto</name>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="45"/>
+        <source>Piacentine</source>
+        <translation>Piacentine</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="46"/>
+        <source>Sicilian</source>
+        <translation>Siciliane</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="47"/>
+        <source>Trevisane</source>
+        <translation>Trevisane</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="48"/>
+        <source>Bergamasche</source>
+        <translation>Bergamasche</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="49"/>
+        <source>French</source>
+        <translation>Francesi</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="52"/>
+        <source>Neapolitan</source>
+        <translation>Napoletane</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="88"/>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="89"/>
+        <source>Wine red</source>
+        <translation>Rosso vino</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="90"/>
+        <source>Walnut brown</source>
+        <translation>Noce</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="91"/>
+        <source>Slate grey</source>
+        <translation>Grigio ardesia</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Aspetto.cpp" line="94"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+</context>
+<context>
     <name>Carte</name>
     <message>
         <location filename="../src/game/Carte.cpp" line="11"/>
@@ -9,74 +67,99 @@
         <translation>%1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="21"/>
+        <location filename="../src/game/Carte.cpp" line="29"/>
         <source>Ace of %1</source>
         <translation>Asso di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="21"/>
+        <location filename="../src/game/Carte.cpp" line="29"/>
         <source>Two of %1</source>
         <translation>Due di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="22"/>
+        <location filename="../src/game/Carte.cpp" line="30"/>
         <source>Three of %1</source>
         <translation>Tre di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="22"/>
+        <location filename="../src/game/Carte.cpp" line="30"/>
         <source>Four of %1</source>
         <translation>Quattro di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="23"/>
+        <location filename="../src/game/Carte.cpp" line="31"/>
         <source>Five of %1</source>
         <translation>Cinque di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="23"/>
+        <location filename="../src/game/Carte.cpp" line="31"/>
         <source>Six of %1</source>
         <translation>Sei di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="24"/>
+        <location filename="../src/game/Carte.cpp" line="32"/>
         <source>Seven of %1</source>
         <translation>Sette di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="24"/>
+        <location filename="../src/game/Carte.cpp" line="32"/>
         <source>Jack of %1</source>
         <translation>Fante di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="25"/>
+        <location filename="../src/game/Carte.cpp" line="33"/>
         <source>Knight of %1</source>
         <translation>Cavallo di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="25"/>
+        <location filename="../src/game/Carte.cpp" line="33"/>
         <source>King of %1</source>
         <translation>Re di %1</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="28"/>
+        <location filename="../src/game/Carte.cpp" line="36"/>
         <source>Coins</source>
         <translation>Denari</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="28"/>
+        <location filename="../src/game/Carte.cpp" line="36"/>
         <source>Cups</source>
         <translation>Coppe</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="29"/>
+        <location filename="../src/game/Carte.cpp" line="37"/>
         <source>Batons</source>
         <translation>Bastoni</translation>
     </message>
     <message>
-        <location filename="../src/game/Carte.cpp" line="29"/>
+        <location filename="../src/game/Carte.cpp" line="37"/>
         <source>Swords</source>
         <translation>Spade</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Carte.cpp" line="40"/>
+        <source>Diamonds</source>
+        <translation>Quadri</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Carte.cpp" line="40"/>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Carte.cpp" line="41"/>
+        <source>Clubs</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Carte.cpp" line="41"/>
+        <source>Spades</source>
+        <translation>Picche</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Carte.cpp" line="45"/>
+        <source>Queen of %1</source>
+        <translation>Donna di %1</translation>
     </message>
 </context>
 <context>
@@ -299,21 +382,25 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="211"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="184"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="213"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="186"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="214"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="187"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="224"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="197"/>
         <source>Please type a name: the other player and the scores show it.</source>
         <translation>Scrivi un nome: lo vedono l&apos;altro giocatore e i punteggi.</translation>
     </message>
@@ -321,119 +408,154 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
 <context>
     <name>orvento::Opzioni</name>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="30"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="36"/>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="34"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="40"/>
         <source>Classic (the original pauses)</source>
         <translation>Classico (le pause originali)</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="35"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="41"/>
         <source>Fast (twice as quick)</source>
         <translation>Veloce (il doppio più rapido)</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="36"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="42"/>
         <source>No pauses (the cards still move)</source>
         <translation>Senza pause (le carte si muovono ancora)</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="38"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="44"/>
         <source>&amp;Pace:</source>
         <translation>&amp;Ritmo:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="41"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="47"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="42"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="48"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="44"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="50"/>
         <source>&amp;Computer:</source>
         <translation>&amp;Computer:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="46"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="52"/>
         <source>&amp;Match play: the first to win two games wins the match</source>
         <translation>&amp;Incontro: vince chi vince per primo due partite</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="49"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="55"/>
         <source>&amp;Status line under the cards</source>
         <translation>Riga di &amp;stato sotto le carte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="52"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="58"/>
         <source>Cards played &amp;panel</source>
         <translation>&amp;Pannello delle carte uscite</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="65"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
         <source>Music volume</source>
         <translation>Volume della musica</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="66"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
         <source>M&amp;ute</source>
         <translation>M&amp;uto</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="68"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
         <source>Music &amp;volume:</source>
         <translation>&amp;Volume della musica:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="76"/>
         <source>Card sound volume</source>
         <translation>Volume del suono delle carte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
         <source>Mu&amp;te</source>
         <translation>Mu&amp;to</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="73"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="79"/>
         <source>Card sound vo&amp;lume:</source>
         <translation>Vo&amp;lume del suono delle carte:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="81"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="86"/>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Mazzo:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="100"/>
+        <source>The deck&apos;s own</source>
+        <translation>Quello del mazzo</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
+        <source>%1 back</source>
+        <translation>Dorso delle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="104"/>
+        <source>&amp;Back:</source>
+        <translation>&amp;Dorso:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="112"/>
+        <source>Table cl&amp;oth:</source>
+        <translation>Tov&amp;aglia:</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="121"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="95"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="135"/>
         <source>The new pace holds from the next move.</source>
         <translation>Il nuovo ritmo vale dalla prossima mossa.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="97"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="137"/>
         <source>The computer plays at the new level from the next deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prossima distribuzione.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="98"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="138"/>
         <source>The computer plays at the new level from the first deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prima distribuzione.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
         <source>Match play counts from the next game.</source>
         <translation>L&apos;incontro si conta dalla prossima partita.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
         <source>Match play is off.</source>
         <translation>Incontro disattivato.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="184"/>
+        <source>The pictures of the %1 deck cannot be read; the Neapolitan deck is used.</source>
+        <translation>Le figure delle carte %1 non si possono leggere: si usano le napoletane.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="200"/>
+        <source>Card back</source>
+        <translation>Dorso delle carte</translation>
     </message>
 </context>
 <context>
@@ -451,30 +573,36 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <translation>F</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="62"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="63"/>
+        <source>Q</source>
+        <comment>rank letter: queen (French deck)</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="64"/>
         <source>Kn</source>
         <comment>rank letter: knight (cavallo)</comment>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="64"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="66"/>
         <source>K</source>
         <comment>rank letter: king (re)</comment>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="172"/>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="259"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="234"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="327"/>
         <source>Cards played</source>
         <translation>Carte uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="241"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="309"/>
         <source>No card played yet.</source>
         <translation>Nessuna carta ancora uscita.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/PannelloUscite.cpp" line="242"/>
+        <location filename="../src/game/screens/PannelloUscite.cpp" line="310"/>
         <source>Played: %1.</source>
         <translation>Uscite: %1.</translation>
     </message>
@@ -483,256 +611,336 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     <name>orvento::briscola</name>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="48"/>
+        <location filename="../src/game/screens/briscola.cpp" line="49"/>
+        <source>carte piacentine</source>
+        <translation>carte piacentine</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="50"/>
+        <source>carte siciliane</source>
+        <translation>carte siciliane</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="51"/>
+        <source>carte trevisane</source>
+        <translation>carte trevisane</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="52"/>
+        <source>carte bergamasche</source>
+        <translation>carte bergamasche</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="53"/>
+        <source>carte francesi</source>
+        <translation>carte francesi</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="54"/>
         <source>carte napoletane</source>
         <translation>carte napoletane</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="109"/>
+        <location filename="../src/game/screens/briscola.cpp" line="118"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="109"/>
+        <location filename="../src/game/screens/briscola.cpp" line="118"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="190"/>
+        <location filename="../src/game/screens/briscola.cpp" line="200"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="210"/>
+        <location filename="../src/game/screens/briscola.cpp" line="220"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="213"/>
+        <location filename="../src/game/screens/briscola.cpp" line="223"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="214"/>
+        <location filename="../src/game/screens/briscola.cpp" line="224"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="223"/>
+        <location filename="../src/game/screens/briscola.cpp" line="233"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="246"/>
         <location filename="../src/game/screens/briscola.cpp" line="1026"/>
+        <location filename="../src/game/screens/briscola.cpp" line="256"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1071"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="247"/>
+        <location filename="../src/game/screens/briscola.cpp" line="257"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="248"/>
+        <location filename="../src/game/screens/briscola.cpp" line="258"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="249"/>
+        <location filename="../src/game/screens/briscola.cpp" line="259"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="278"/>
+        <location filename="../src/game/screens/briscola.cpp" line="288"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="290"/>
+        <location filename="../src/game/screens/briscola.cpp" line="300"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="297"/>
+        <location filename="../src/game/screens/briscola.cpp" line="307"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="304"/>
+        <location filename="../src/game/screens/briscola.cpp" line="314"/>
         <source>&amp;New game</source>
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="308"/>
+        <location filename="../src/game/screens/briscola.cpp" line="318"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="311"/>
+        <location filename="../src/game/screens/briscola.cpp" line="321"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="315"/>
+        <location filename="../src/game/screens/briscola.cpp" line="325"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="319"/>
+        <location filename="../src/game/screens/briscola.cpp" line="329"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="319"/>
+        <location filename="../src/game/screens/briscola.cpp" line="329"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="332"/>
+        <location filename="../src/game/screens/briscola.cpp" line="342"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="337"/>
+        <location filename="../src/game/screens/briscola.cpp" line="347"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="356"/>
+        <location filename="../src/game/screens/briscola.cpp" line="366"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="359"/>
+        <location filename="../src/game/screens/briscola.cpp" line="369"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="363"/>
+        <location filename="../src/game/screens/briscola.cpp" line="373"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="368"/>
+        <location filename="../src/game/screens/briscola.cpp" line="378"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="374"/>
+        <location filename="../src/game/screens/briscola.cpp" line="384"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="375"/>
+        <location filename="../src/game/screens/briscola.cpp" line="385"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="613"/>
         <location filename="../src/game/screens/briscola.cpp" line="826"/>
+        <location filename="../src/game/screens/briscola.cpp" line="658"/>
+        <location filename="../src/game/screens/briscola.cpp" line="871"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="619"/>
+        <location filename="../src/game/screens/briscola.cpp" line="664"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="652"/>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="599"/>
+        <location filename="../src/game/screens/briscola.cpp" line="697"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="597"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="669"/>
+        <location filename="../src/game/screens/briscola.cpp" line="714"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="670"/>
+        <location filename="../src/game/screens/briscola.cpp" line="715"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="696"/>
+        <location filename="../src/game/screens/briscola.cpp" line="741"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="709"/>
+        <location filename="../src/game/screens/briscola.cpp" line="754"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="711"/>
+        <location filename="../src/game/screens/briscola.cpp" line="756"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="776"/>
+        <location filename="../src/game/screens/briscola.cpp" line="821"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="828"/>
+        <location filename="../src/game/screens/briscola.cpp" line="873"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="831"/>
+        <location filename="../src/game/screens/briscola.cpp" line="876"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="834"/>
+        <location filename="../src/game/screens/briscola.cpp" line="879"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="840"/>
+        <location filename="../src/game/screens/briscola.cpp" line="885"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="842"/>
+        <location filename="../src/game/screens/briscola.cpp" line="887"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="913"/>
         <location filename="../src/game/screens/briscola.cpp" line="1131"/>
+        <location filename="../src/game/screens/briscola.cpp" line="958"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1176"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="914"/>
         <location filename="../src/game/screens/briscola.cpp" line="1132"/>
+        <location filename="../src/game/screens/briscola.cpp" line="959"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1177"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1007"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1052"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1112"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1157"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1123"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1168"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1127"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1172"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1219"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1264"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -967,11 +1175,13 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="51"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="134"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
         <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="127"/>
+        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="148"/>
         <source>The call was lost: waiting for the next one.</source>
         <translation>La chiamata si è interrotta: in attesa della prossima.</translation>
     </message>
@@ -1121,11 +1331,13 @@ Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la por
     </message>
     <message>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="156"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
         <source>Click &apos;Play&apos; button to continue.</source>
         <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
     </message>
     <message>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
         <source>The connection was lost.
 No player is still connected on the network.</source>
         <translation>La connessione si è interrotta.

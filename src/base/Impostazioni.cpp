@@ -89,6 +89,11 @@ Impostazioni Impostazioni::leggi(QSettings &f)
     i.incontro = booleano(f, "table/matchPlay", i.incontro);
     i.rigaStato = booleano(f, "table/statusLine", i.rigaStato);
     i.pannelloUscite = booleano(f, "table/cardsPlayed", i.pannelloUscite);
+    // A deck this version does not know (a newer one's, a typing slip) gives
+    // the Neapolitan, and a back it does not know the deck's own.
+    i.mazzo = mazzoDaId(f.value(QStringLiteral("table/deck")).toString()).value_or(Mazzo::Napoletane);
+    i.dorso = mazzoDaId(f.value(QStringLiteral("table/back")).toString());
+    i.tovaglia = tovagliaDaId(f.value(QStringLiteral("table/cloth")).toString()).value_or(Tovaglia::Verde);
     return i;
 }
 
@@ -108,6 +113,9 @@ void Impostazioni::scrivi(QSettings &f) const
     f.setValue(QStringLiteral("table/matchPlay"), incontro);
     f.setValue(QStringLiteral("table/statusLine"), rigaStato);
     f.setValue(QStringLiteral("table/cardsPlayed"), pannelloUscite);
+    f.setValue(QStringLiteral("table/deck"), idMazzo(mazzo));
+    f.setValue(QStringLiteral("table/back"), dorso ? idMazzo(*dorso) : QStringLiteral("deck"));
+    f.setValue(QStringLiteral("table/cloth"), idTovaglia(tovaglia));
 }
 
 QString Impostazioni::percorso()

@@ -1,7 +1,7 @@
 #pragma once
 // What the program remembers of its player between runs: the last name typed,
-// the computer's level, the music and the volumes, the window, the pace and
-// the table's extras. One value, read once at start and handed to whoever
+// the computer's level, the music and the volumes, the window, the pace,
+// the table's extras and its looks (deck, back, cloth). One value, read once at start and handed to whoever
 // needs it; written back whenever something in it changes.
 //
 // The file is the desktop's usual place for a program's settings (QSettings,
@@ -9,6 +9,8 @@
 // it is checked on reading: a value that is missing, of the wrong kind or out
 // of range gives its default, so a file from an older version, an edited one
 // or plain junk never does more than lose what it got wrong.
+
+#include "Aspetto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +40,9 @@ struct Impostazioni {
     bool incontro = false;                 // match play: first to two won games
     bool rigaStato = true;                 // the status line on the table
     bool pannelloUscite = false;           // the "cards played" panel
+    Mazzo mazzo = Mazzo::Napoletane;       // the deck the faces are drawn from
+    std::optional<Mazzo> dorso;            // whose back the cards show; none: the deck's own
+    Tovaglia tovaglia = Tovaglia::Verde;   // the table's cloth
 
     bool operator==(const Impostazioni &) const = default;
 

@@ -13,10 +13,18 @@ QString toolTipPunti(int n)
 
 QString nomeCarta(int n)
 {
+    return nomeCarta(n, mazzoDeiNomi());
+}
+
+QString nomeCarta(int n, Mazzo mazzo)
+{
     if (!cartaValida(n))
         return QString();
-    // Rank by the position in the suit, 1 (ace) .. 10 (king); the card names
-    // of the Neapolitan deck, suit by suit.
+    // Rank by the position in the suit, 1 (ace) .. 10 (king). The Italian and
+    // Spanish-suited decks share their names; the French deck has a queen
+    // where they have the knight, and its own suits in the same order of
+    // card numbers (diamonds for coins, hearts for cups, clubs for batons,
+    // spades for swords).
     static const char *const ranghi[10] = {
         QT_TRANSLATE_NOOP("Carte", "Ace of %1"),   QT_TRANSLATE_NOOP("Carte", "Two of %1"),
         QT_TRANSLATE_NOOP("Carte", "Three of %1"), QT_TRANSLATE_NOOP("Carte", "Four of %1"),
@@ -28,8 +36,15 @@ QString nomeCarta(int n)
         QT_TRANSLATE_NOOP("Carte", "Coins"),   QT_TRANSLATE_NOOP("Carte", "Cups"),
         QT_TRANSLATE_NOOP("Carte", "Batons"), QT_TRANSLATE_NOOP("Carte", "Swords"),
     };
-    return QCoreApplication::translate("Carte", ranghi[rango(n) - 1])
-        .arg(QCoreApplication::translate("Carte", semi[seme(n) - 1]));
+    static const char *const semiFrancesi[4] = {
+        QT_TRANSLATE_NOOP("Carte", "Diamonds"), QT_TRANSLATE_NOOP("Carte", "Hearts"),
+        QT_TRANSLATE_NOOP("Carte", "Clubs"),    QT_TRANSLATE_NOOP("Carte", "Spades"),
+    };
+    const bool francese = orvento::semiFrancesi(mazzo);
+    const char *const rangoTesto =
+        francese && rango(n) == 9 ? QT_TRANSLATE_NOOP("Carte", "Queen of %1") : ranghi[rango(n) - 1];
+    return QCoreApplication::translate("Carte", rangoTesto)
+        .arg(QCoreApplication::translate("Carte", (francese ? semiFrancesi : semi)[seme(n) - 1]));
 }
 
 EsitoPresa verifica(Carta locale, Carta avversario, int b, bool turno)

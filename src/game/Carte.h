@@ -3,6 +3,8 @@
 // follow from that number. One points table serves the computer player
 // (`Punti`), the face pictures' Tag and tool-tip texts and the trick judgement.
 
+#include "base/Aspetto.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -38,9 +40,11 @@ constexpr std::uint8_t Punti(std::uint8_t n) { return std::uint8_t(puntiDaResidu
 // The face picture texts: Tag "11" and tool-tip "11 points".
 QString tagPunti(int n);
 QString toolTipPunti(int n);
-// A card's name as a player says it, in the program's language: "Ace of
-// Coins", "Knight of Swords"; empty for a number that names no card.
+// A card's name as a player says it, in the program's language and after
+// the deck on the table (mazzoDeiNomi): "Ace of Coins", "Knight of Swords",
+// "Queen of Hearts" in the French deck; empty for a number that names no card.
 QString nomeCarta(int n);
+QString nomeCarta(int n, Mazzo mazzo);
 
 // The decision of one trick. `locale` is the card of this seat (giocata(1)),
 // `avversario` the opponent's (giocata(2)), `turno` true when this seat led.

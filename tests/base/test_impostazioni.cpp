@@ -36,6 +36,9 @@ class TestImpostazioni : public QObject {
         i.incontro = true;
         i.rigaStato = false;
         i.pannelloUscite = true;
+        i.mazzo = Mazzo::Francesi;
+        i.dorso = Mazzo::Trevisane;
+        i.tovaglia = Tovaglia::Blu;
         return i;
     }
 
@@ -69,7 +72,7 @@ private slots:
         QTest::newRow("other program's") << QByteArray("[General]\nfoo=bar\n[x]\ny=1\n");
         QTest::newRow("values of the wrong kind")
             << QByteArray("[sound]\nsong=seven\nmusicVolume=-5\ncardVolume=101\nmusicMuted=perhaps\n"
-                          "[table]\npace=warp\nmatchPlay=2\n[computer]\nlevel=godlike\n"
+                          "[table]\npace=warp\nmatchPlay=2\ndeck=bavarian\nback=ducks\ncloth=pink\n[computer]\nlevel=godlike\n"
                           "[window]\ngeometry=@Variant(garbage)\n");
         QTest::newRow("an older version: only a name") << QByteArray("[player]\nname=Ada\n");
     }
@@ -82,6 +85,38 @@ private slots:
         if (testo.contains("name=Ada"))
             attesa.nome = QStringLiteral("Ada");
         QCOMPARE(letta, attesa);
+    }
+
+    // The deck by its id; one this version does not know, or none, gives the
+    // Neapolitan; a back it does not know, the deck's own.
+    void mazzi_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<int>("mazzo");
+        QTest::addColumn<int>("dorso"); // -1: the deck's own
+        const int nap = int(Mazzo::Napoletane);
+        QTest::newRow("missing") << QByteArray("[table]\npace=fast\n") << nap << -1;
+        QTest::newRow("empty") << QByteArray("[table]\ndeck=\nback=\n") << nap << -1;
+        QTest::newRow("unknown") << QByteArray("[table]\ndeck=tarocchi\nback=tarocchi\n") << nap << -1;
+        QTest::newRow("another spelling") << QByteArray("[table]\ndeck=Sicilian\n") << nap << -1;
+        QTest::newRow("a list") << QByteArray("[table]\ndeck=sicilian, french\n") << nap << -1;
+        QTest::newRow("sicilian") << QByteArray("[table]\ndeck=sicilian\nback=deck\n")
+                                  << int(Mazzo::Siciliane) << -1;
+        QTest::newRow("french, piacentine back") << QByteArray("[table]\ndeck=french\nback=piacentine\n")
+                                                 << int(Mazzo::Francesi) << int(Mazzo::Piacentine);
+    }
+    void mazzi()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(int, mazzo);
+        QFETCH(int, dorso);
+        scriviTesto(file(), testo);
+        const Impostazioni i = Impostazioni::carica(file());
+        QCOMPARE(int(i.mazzo), mazzo);
+        QCOMPARE(i.dorso ? int(*i.dorso) : -1, dorso);
+        // Every deck's id reads back as that deck.
+        for (Mazzo m : tuttiIMazzi())
+            QCOMPARE(mazzoDaId(idMazzo(m)), std::optional<Mazzo>(m));
     }
 
     // A name that would break the one-line prompt is dropped; the rest stays.

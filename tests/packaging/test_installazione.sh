@@ -30,6 +30,9 @@ for f in games/briscola \
          share/briscola/music/Zorvala.MID share/briscola/music/Briscola.MID \
          share/briscola/music/Chill1.MID share/briscola/music/Cool1.MID \
          share/briscola/music/Amb_iant.MID share/briscola/music/Gd_vibes.MID \
+         share/briscola/decks/piacentine.rcc share/briscola/decks/sicilian.rcc \
+         share/briscola/decks/trevisane.rcc share/briscola/decks/bergamasche.rcc \
+         share/briscola/decks/french.rcc \
          share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
          share/icons/hicolor/16x16/apps/$ID.png share/icons/hicolor/32x32/apps/$ID.png \
          share/icons/hicolor/48x48/apps/$ID.png share/icons/hicolor/256x256/apps/$ID.png \

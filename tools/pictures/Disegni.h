@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include "base/Aspetto.h"
+
 namespace orvento::disegni {
 
 // The table's green, also the colour outside a card's rounded corners.
@@ -25,10 +27,13 @@ inline constexpr int kAltezzaTitolo = 600;
 // Loads the Liberation fonts from their files; false when one is missing.
 bool caricaCaratteri();
 
-// Card number n (1..40): 24-bit face, white with rounded corners on the green.
+// Card number n (1..40): 24-bit face, white with rounded corners on the green;
+// without a deck, the Neapolitan.
 QImage faccia(int n, int scala);
-// The one card back, limited to a 16-colour palette.
+QImage faccia(Mazzo mazzo, int n, int scala);
+// The Neapolitan back, limited to a 16-colour palette, and each deck's own.
 QImage dorso(int scala);
+QImage dorso(Mazzo mazzo, int scala);
 // The turn marker: a traffic light, green lamp lit (acceso) or red lamp lit.
 QImage segnaTurno(bool acceso, int scala);
 // The choice screen's button pictures, index 0..4 as `cmdcomp(index)`.
@@ -46,9 +51,15 @@ struct Immagine {
     QImage immagine;
 };
 
-// Every picture file the program embeds, 1x and @2x.
+// Every picture file the program embeds, 1x and @2x: the Neapolitan faces
+// and every deck's back ("dorso_<deck>"), the markers, buttons, pointer,
+// icons and titles.
 QList<Immagine> tutte();
-// All pictures at 100% on one sheet, for a person to review the set.
-QImage foglioProva();
+// One deck's faces, 1x and @2x, "carta01.png" .. "carta40@2x.png": the
+// program loads them from a file of their own when the deck is chosen.
+QList<Immagine> facceMazzo(Mazzo mazzo);
+// A deck's pictures at 100% on one sheet, for a person to review the set:
+// faces, back, and with the Neapolitan the program's other pictures.
+QImage foglioProva(Mazzo mazzo = Mazzo::Napoletane);
 
 } // namespace orvento::disegni

@@ -1,14 +1,17 @@
 // briscola-pictures: writes every picture the program embeds into a folder,
-// and on request a contact sheet of the whole set.
+// each other deck's faces into a folder of its own with the resource list
+// that packs them ("decks/<deck>/", "decks/<deck>.qrc"), and on request a
+// contact sheet per deck.
 //
 //   briscola-pictures OUT_DIR
-//   briscola-pictures --contact-sheet FILE.png
-//   briscola-pictures OUT_DIR --contact-sheet FILE.png
+//   briscola-pictures --contact-sheet SHEET_DIR     (SHEET_DIR/<deck>.png)
+//   briscola-pictures OUT_DIR --contact-sheet SHEET_DIR
 
 #include "Disegni.h"
 #include "Pennelli.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -56,6 +59,9 @@ QList<Immagine> tutte()
         for (int n = 1; n <= 40; ++n)
             aggiungi(QStringLiteral("carta%1").arg(n, 2, 10, QLatin1Char('0')), png, faccia(n, scala));
         aggiungi(QStringLiteral("dorso"), png, dorso(scala));
+        for (Mazzo m : tuttiIMazzi())
+            if (m != Mazzo::Napoletane)
+                aggiungi(QStringLiteral("dorso_") + idMazzo(m), png, dorso(m, scala));
         aggiungi(QStringLiteral("markon"), png, segnaTurno(true, scala));
         aggiungi(QStringLiteral("markoff"), png, segnaTurno(false, scala));
         for (int i = 0; i < 5; ++i)
@@ -69,8 +75,33 @@ QList<Immagine> tutte()
     return elenco;
 }
 
-QImage foglioProva()
+QList<Immagine> facceMazzo(Mazzo mazzo)
 {
+    QList<Immagine> elenco;
+    for (int scala : {1, 2})
+        for (int n = 1; n <= 40; ++n)
+            elenco.append({QStringLiteral("carta%1%2.png").arg(n, 2, 10, QLatin1Char('0'))
+                               .arg(scala == 1 ? QString() : QStringLiteral("@2x")),
+                           faccia(mazzo, n, scala)});
+    return elenco;
+}
+
+QImage foglioProva(Mazzo mazzo)
+{
+    if (mazzo != Mazzo::Napoletane) {
+        // Faces, one suit per row, and the back at the right of the first.
+        const int margine = 12;
+        const int passoX = kLarghezzaCarta + 6;
+        const int passoY = kAltezzaCarta + 8;
+        QImage foglio(margine * 2 + 11 * passoX + 6, margine * 2 + 4 * passoY - 8, QImage::Format_RGB32);
+        foglio.fill(kVerdeTavolo);
+        QPainter p(&foglio);
+        for (int n = 1; n <= 40; ++n)
+            p.drawImage(margine + ((n - 1) % 10) * passoX, margine + ((n - 1) / 10) * passoY, faccia(mazzo, n, 1));
+        p.drawImage(margine + 10 * passoX + 6, margine, dorso(mazzo, 1));
+        return foglio;
+    }
+
     const int margine = 12;
     const int passoX = kLarghezzaCarta + 6;
     const int passoY = kAltezzaCarta + 8;
@@ -117,28 +148,29 @@ QImage foglioProva()
 
 int main(int argc, char* argv[])
 {
+    using namespace orvento;
     using namespace orvento::disegni;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QString cartella;
-    QString foglio;
+    QString fogli;
     const QStringList argomenti = app.arguments().mid(1);
     for (int i = 0; i < argomenti.size(); ++i) {
         if (argomenti[i] == QLatin1String("--contact-sheet") && i + 1 < argomenti.size())
-            foglio = argomenti[++i];
+            fogli = argomenti[++i];
         else if (!argomenti[i].startsWith(QLatin1Char('-')) && cartella.isEmpty())
             cartella = argomenti[i];
         else {
             cartella.clear();
-            foglio.clear();
+            fogli.clear();
             break;
         }
     }
-    if (cartella.isEmpty() && foglio.isEmpty()) {
-        std::fprintf(stderr, "usage: briscola-pictures OUT_DIR [--contact-sheet FILE.png]\n"
-                             "       briscola-pictures --contact-sheet FILE.png\n");
+    if (cartella.isEmpty() && fogli.isEmpty()) {
+        std::fprintf(stderr, "usage: briscola-pictures OUT_DIR [--contact-sheet SHEET_DIR]\n"
+                             "       briscola-pictures --contact-sheet SHEET_DIR\n");
         return 2;
     }
     if (!caricaCaratteri())
@@ -150,18 +182,52 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "briscola-pictures: cannot create %s\n", qPrintable(cartella));
             return 1;
         }
-        for (const Immagine& i : tutte()) {
-            const QString percorso = QDir(cartella).filePath(i.nome);
-            const bool jpeg = i.nome.endsWith(QLatin1String(".jpg"));
-            if (!i.immagine.save(percorso, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1)) {
-                std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(percorso));
+        auto scrivi = [](const QString& percorso, const QImage& immagine) {
+            const bool jpeg = percorso.endsWith(QLatin1String(".jpg"));
+            if (immagine.save(percorso, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1))
+                return true;
+            std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(percorso));
+            return false;
+        };
+        for (const Immagine& i : tutte())
+            if (!scrivi(QDir(cartella).filePath(i.nome), i.immagine))
+                return 1;
+        // Each other deck: its faces in decks/<deck>/ and the resource list
+        // the build packs them with.
+        for (Mazzo m : tuttiIMazzi()) {
+            if (m == Mazzo::Napoletane)
+                continue;
+            const QString sotto = QStringLiteral("decks/") + idMazzo(m);
+            if (!dir.mkpath(QDir(cartella).filePath(sotto))) {
+                std::fprintf(stderr, "briscola-pictures: cannot create %s\n", qPrintable(sotto));
+                return 1;
+            }
+            QString qrc = QStringLiteral("<RCC>\n  <qresource>\n");
+            for (const Immagine& i : facceMazzo(m)) {
+                if (!scrivi(QDir(cartella).filePath(sotto + u'/' + i.nome), i.immagine))
+                    return 1;
+                qrc += QStringLiteral("    <file>%1</file>\n").arg(idMazzo(m) + u'/' + i.nome);
+            }
+            qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+            QFile file(QDir(cartella).filePath(QStringLiteral("decks/%1.qrc").arg(idMazzo(m))));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(qrc.toUtf8()) < 0) {
+                std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(file.fileName()));
                 return 1;
             }
         }
     }
-    if (!foglio.isEmpty() && !foglioProva().save(foglio, "PNG")) {
-        std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(foglio));
-        return 1;
+    if (!fogli.isEmpty()) {
+        if (!QDir().mkpath(fogli)) {
+            std::fprintf(stderr, "briscola-pictures: cannot create %s\n", qPrintable(fogli));
+            return 1;
+        }
+        for (Mazzo m : tuttiIMazzi()) {
+            const QString percorso = QDir(fogli).filePath(idMazzo(m) + QStringLiteral(".png"));
+            if (!foglioProva(m).save(percorso, "PNG")) {
+                std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(percorso));
+                return 1;
+            }
+        }
     }
     return 0;
 }

@@ -6,7 +6,11 @@
 // turn), at a sped-up pace; nothing is read from or written to the user's
 // settings or statistics.
 //
-//   briscola-screenshots DIR [--it]
+//   briscola-screenshots DIR [--it] [--deck ID] [--back ID] [--cloth ID]
+//
+// With a deck, a back or a cloth (the ids of the settings file: "french",
+// "blue", ...) only the two table pictures are taken, with those looks,
+// named after them: table_800x600_en_french_blue.png.
 
 #include "base/Impostazioni.h"
 #include "base/Orologio.h"
@@ -76,12 +80,36 @@ bool giocaUnaCarta(briscola *t)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: briscola-screenshots DIR [--it]\n");
+    const auto uso = [] {
+        std::fprintf(stderr, "usage: briscola-screenshots DIR [--it] [--deck ID] [--back ID] [--cloth ID]\n");
         return 2;
-    }
+    };
+    if (argc < 2)
+        return uso();
     const QString cartella = QString::fromLocal8Bit(argv[1]);
-    const bool italiano = argc > 2 && QByteArray(argv[2]) == "--it";
+    bool italiano = false;
+    Impostazioni imp;
+    QString aspetto; // the looks asked for, for the file names
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--it") {
+            italiano = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return uso();
+        const QString valore = QString::fromLocal8Bit(argv[++i]);
+        if (a == "--deck" && mazzoDaId(valore))
+            imp.mazzo = *mazzoDaId(valore);
+        else if (a == "--back" && mazzoDaId(valore))
+            imp.dorso = mazzoDaId(valore);
+        else if (a == "--cloth" && tovagliaDaId(valore))
+            imp.tovaglia = *tovagliaDaId(valore);
+        else
+            return uso();
+        aspetto += u'_' + valore;
+    }
+    const bool soloTavolo = !aspetto.isEmpty();
     if (italiano)
         qputenv("LANGUAGE", "it");
     installaTraduzioni();
@@ -90,14 +118,13 @@ int main(int argc, char **argv)
     base.setPointSize(8);
     QApplication::setFont(base);
     QDir().mkpath(cartella);
-    const QString suffisso = italiano ? QStringLiteral("_it") : QStringLiteral("_en");
+    const QString suffisso = (italiano ? QStringLiteral("_it") : QStringLiteral("_en")) + aspetto;
 
     Orologio::setVelocita(50.0);
     MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
     briscola::conferma = [](QWidget *, const QString &) { return true; };
     MDIContainer::fineProcesso = [] {};
     auto *f = new MDIContainer;
-    Impostazioni imp;
     imp.incontro = true;
     imp.pannelloUscite = true;
     f->setImpostazioni(imp);
@@ -105,7 +132,8 @@ int main(int argc, char **argv)
     f->show();
     if (!aspetta([&] { return f->sceltaSeAperta() != nullptr; }))
         return 1;
-    salva(f, cartella + QStringLiteral("/choice") + suffisso + QStringLiteral(".png"));
+    if (!soloTavolo)
+        salva(f, cartella + QStringLiteral("/choice") + suffisso + QStringLiteral(".png"));
     f->sceltaSeAperta()->lblscelta_Click(0);
     if (!aspetta([&] { return f->tavoloSeAperto() && f->tavoloSeAperto()->inGioco() &&
                               f->tavoloSeAperto()->pesca() == 4; }))
@@ -130,11 +158,13 @@ int main(int argc, char **argv)
                 aspetta([] { return false; }, 300);
                 Orologio::setVelocita(50.0);
                 tavolo = true;
+                if (soloTavolo)
+                    return 0;
             }
             // The hint's card: the strong computer's choice, so some games are won.
             t->suggerimento_Click();
             aspetta([&] { return t->suggerita() != 0 || !t->inGioco(); }, 5000);
-            if (const Carta c = t->suggerita(); c && !vinta && !tavolo) {
+            if (const Carta c = t->suggerita(); c && !vinta && !tavolo && !soloTavolo) {
                 Orologio::setVelocita(1.0);
                 salva(f, cartella + QStringLiteral("/hint") + suffisso + QStringLiteral(".png"));
                 Orologio::setVelocita(50.0);

@@ -59,6 +59,8 @@ QString letteraRango(int r)
     case 8:
         return PannelloUscite::tr("J", "rank letter: jack (fante)");
     case 9:
+        if (semiFrancesi(mazzoDeiNomi()))
+            return PannelloUscite::tr("Q", "rank letter: queen (French deck)");
         return PannelloUscite::tr("Kn", "rank letter: knight (cavallo)");
     case 10:
         return PannelloUscite::tr("K", "rank letter: king (re)");
@@ -152,6 +154,66 @@ void spada(QPainter &p, double cx, double cy)
     p.drawEllipse(QPointF(cx, cy + 9.6), 1.7, 1.7);
 }
 
+// The French deck's suits (diamonds, hearts, clubs, spades for the rows of
+// coins, cups, batons, swords), red or black, edged in white so the black
+// ones stand out on the panel's dark green.
+void semeFrancese(QPainter &p, int s, double cx, double cy)
+{
+    QPainterPath forma;
+    switch (s) {
+    case Denari:
+        forma.moveTo(cx, cy - 9);
+        forma.quadTo(cx + 2, cy - 3, cx + 6.5, cy);
+        forma.quadTo(cx + 2, cy + 3, cx, cy + 9);
+        forma.quadTo(cx - 2, cy + 3, cx - 6.5, cy);
+        forma.quadTo(cx - 2, cy - 3, cx, cy - 9);
+        break;
+    case Coppe:
+        forma.moveTo(cx, cy + 8);
+        forma.cubicTo(cx - 3.5, cy + 3.5, cx - 8, cy + 0.5, cx - 7.8, cy - 3.5);
+        forma.cubicTo(cx - 7.5, cy - 8, cx - 1.5, cy - 8.7, cx, cy - 4.2);
+        forma.cubicTo(cx + 1.5, cy - 8.7, cx + 7.5, cy - 8, cx + 7.8, cy - 3.5);
+        forma.cubicTo(cx + 8, cy + 0.5, cx + 3.5, cy + 3.5, cx, cy + 8);
+        break;
+    case Bastoni: {
+        forma.addEllipse(QPointF(cx, cy - 4.3), 3.4, 3.4);
+        forma.addEllipse(QPointF(cx - 3.9, cy + 1), 3.4, 3.4);
+        forma.addEllipse(QPointF(cx + 3.9, cy + 1), 3.4, 3.4);
+        QPainterPath gambo;
+        gambo.moveTo(cx - 0.6, cy - 1);
+        gambo.lineTo(cx + 0.6, cy - 1);
+        gambo.quadTo(cx + 1, cy + 6, cx + 3.2, cy + 8.5);
+        gambo.lineTo(cx - 3.2, cy + 8.5);
+        gambo.quadTo(cx - 1, cy + 6, cx - 0.6, cy - 1);
+        forma = forma.united(gambo);
+        break;
+    }
+    default:
+        forma.moveTo(cx, cy - 8.6);
+        forma.cubicTo(cx + 3.2, cy - 4, cx + 8.2, cy - 1.5, cx + 7.9, cy + 2.5);
+        forma.cubicTo(cx + 7.6, cy + 6, cx + 2.5, cy + 6.5, cx + 0.7, cy + 3.6);
+        forma.quadTo(cx + 1.4, cy + 6.8, cx + 3.2, cy + 8.6);
+        forma.lineTo(cx - 3.2, cy + 8.6);
+        forma.quadTo(cx - 1.4, cy + 6.8, cx - 0.7, cy + 3.6);
+        forma.cubicTo(cx - 2.5, cy + 6.5, cx - 7.6, cy + 6, cx - 7.9, cy + 2.5);
+        forma.cubicTo(cx - 8.2, cy - 1.5, cx - 3.2, cy - 4, cx, cy - 8.6);
+        break;
+    }
+    forma.closeSubpath();
+    p.setBrush(s <= Coppe ? QColor(214, 24, 36) : QColor(16, 16, 16));
+    p.setPen(QPen(QColor(255, 255, 255), 1.0));
+    p.drawPath(forma);
+}
+
+// The ink of a row's rank letters: the suit's, or the French deck's red and
+// black.
+QColor inchiostroSeme(int s)
+{
+    if (semiFrancesi(mazzoDeiNomi()))
+        return s <= Coppe ? QColor(190, 20, 32) : QColor(20, 20, 20);
+    return kInchiostro[s - 1];
+}
+
 void stella(QPainter &p, QPointF centro, double raggio)
 {
     QPolygonF punte;
@@ -194,6 +256,12 @@ void PannelloUscite::setSemeBriscola(int s)
     if (nuovo == m_briscola)
         return;
     m_briscola = nuovo;
+    update();
+}
+
+void PannelloUscite::mazzoCambiato()
+{
+    aggiornaDescrizione();
     update();
 }
 
@@ -291,7 +359,9 @@ void PannelloUscite::paintEvent(QPaintEvent *)
             p.setPen(QPen(kOro, 1.5));
             p.drawRoundedRect(QRectF(3.25, cima - 2.25, kLarghezza - 6.5, kCellaH + 4.5), 5, 5);
         }
-        switch (s) {
+        if (semiFrancesi(mazzoDeiNomi()))
+            semeFrancese(p, s, kSimboloX, cy);
+        else switch (s) {
         case Denari:
             moneta(p, kSimboloX, cy);
             break;
@@ -344,7 +414,7 @@ void PannelloUscite::paintEvent(QPaintEvent *)
         const QRectF inchiostro = m.tightBoundingRect(testo);
         const QPointF centro = d.center() * f;
         p.setFont(carattere);
-        p.setPen(kInchiostro[seme(n) - 1]);
+        p.setPen(inchiostroSeme(seme(n)));
         p.setOpacity(uscita(n) ? kOpacitaUscita : 1.0);
         p.drawText(QPointF(centro.x() - inchiostro.center().x(), centro.y() - inchiostro.center().y()), testo);
     }

@@ -33,6 +33,8 @@ public:
     // The briscola suit (Seme: 1..4) whose row is marked; 0, or anything
     // that is not a suit, marks none.
     void setSemeBriscola(int seme);
+    // The deck on the table changed: its suits, letters and card names.
+    void mazzoCambiato();
     int semeBriscola() const { return m_briscola; }
     // Whether card n is among the cards played; false for a number that
     // names no card.

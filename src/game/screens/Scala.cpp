@@ -3,7 +3,9 @@
 #include "Arte.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
+#include <algorithm>
 
 namespace orvento {
 
@@ -51,14 +53,84 @@ QFont Scala::font(QFont f)
     return f;
 }
 
+namespace {
+const QColor kVerdeDesign(0, 112, 0);
+
+// The card pictures are drawn on the design's green: outside the rounded
+// corners, and blended into the grey edge's soft pixels. Those pixels are
+// laid on another cloth: a pixel that is the green mixed with the edge's grey
+// (70, 70, 70) becomes the cloth mixed with the grey in the same share. Only
+// a band along the picture's border is looked at, so nothing on the card
+// itself ever changes.
+} // namespace
+
+QImage Scala::sullaTovaglia(const QImage &carta, QColor tovaglia)
+{
+    if (tovaglia == kVerdeDesign)
+        return carta;
+    QImage img = carta.convertToFormat(QImage::Format_RGB32);
+    const int banda = std::max(3, int(std::ceil(img.width() * 8.0 / 68.0)));
+    const int w = img.width(), h = img.height();
+    const QColor grigio(70, 70, 70);
+    for (int y = 0; y < h; ++y) {
+        const bool rigaBordo = y < banda || y >= h - banda;
+        QRgb *riga = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (!rigaBordo && x >= banda && x < w - banda)
+                continue;
+            const QRgb c = riga[x];
+            const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            // The share of green: 1 on the green, 0 on the grey.
+            if (r > 72 || std::abs(r - b) > 8)
+                continue;
+            const double t = std::clamp(1.0 - r / 70.0, 0.0, 1.0);
+            if (std::abs(g - (70 + 42 * t)) > 10)
+                continue;
+            riga[x] = qRgb(int(tovaglia.red() * t + grigio.red() * (1 - t) + 0.5),
+                           int(tovaglia.green() * t + grigio.green() * (1 - t) + 0.5),
+                           int(tovaglia.blue() * t + grigio.blue() * (1 - t) + 0.5));
+        }
+    }
+    return img;
+}
+
+void Scala::impostaTovaglia(QColor colore)
+{
+    if (colore == istanza().m_tovaglia)
+        return;
+    istanza().m_tovaglia = colore;
+    svuota();
+}
+
+QColor Scala::tovaglia() { return istanza().m_tovaglia; }
+
+bool Scala::tovagliaDesign() { return istanza().m_tovaglia == kVerdeDesign; }
+
+void Scala::svuota()
+{
+    istanza().m_disegnate.clear();
+    istanza().m_byte = 0;
+}
+
 QPixmap Scala::pixmap(const QString &percorso, QSize logica)
 {
+    return disegna(percorso, logica, false);
+}
+
+QPixmap Scala::pixmapCarta(const QString &percorso, QSize logica)
+{
+    return disegna(percorso, logica, !tovagliaDesign());
+}
+
+QPixmap Scala::disegna(const QString &percorso, QSize logica, bool tovaglia)
+{
     const double s = fattore();
-    if (std::abs(s - 1.0) < 1e-9)
+    if (std::abs(s - 1.0) < 1e-9 && !tovaglia)
         return pixmapArte(percorso);
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString chiave = percorso + u'|' + QString::number(logica.width()) + u'x'
-                           + QString::number(logica.height()) + u'@' + QString::number(dpr);
+                           + QString::number(logica.height()) + u'@' + QString::number(dpr)
+                           + (tovaglia ? u'|' + istanza().m_tovaglia.name() : QString());
     QHash<QString, QPixmap> &disegnate = istanza().m_disegnate;
     if (const auto trovata = disegnate.constFind(chiave); trovata != disegnate.cend())
         return *trovata;
@@ -78,6 +150,8 @@ QPixmap Scala::pixmap(const QString &percorso, QSize logica)
     QPixmap risultato = sorgente.size() == fisica
                             ? sorgente
                             : sorgente.scaled(fisica, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (tovaglia)
+        risultato = QPixmap::fromImage(Scala::sullaTovaglia(risultato.toImage(), istanza().m_tovaglia));
     risultato.setDevicePixelRatio(dpr);
     const qint64 byte = qint64(risultato.width()) * risultato.height() * std::max(1, risultato.depth() / 8);
     if (istanza().m_byte + byte <= kMassimoCache) {

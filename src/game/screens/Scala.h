@@ -13,6 +13,7 @@
 // of pictures. The pictures drawn at the current scale are kept, each made
 // once, and all dropped when the scale changes.
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -61,12 +62,28 @@ public:
     // A picture of the program at its logical size times the scale, drawn
     // from its @2x file when that is sharper; unchanged at the factor 1.
     static QPixmap pixmap(const QString &percorso, QSize logica);
+    // A card face or back the same way, its corners (drawn on the design's
+    // green) laid on the table's cloth.
+    static QPixmap pixmapCarta(const QString &percorso, QSize logica);
+
+    // The cloth the cards lie on; the design's green by default. A new cloth
+    // drops the pictures kept.
+    static void impostaTovaglia(QColor colore);
+    static QColor tovaglia();
+    static bool tovagliaDesign();
+    // A card picture drawn on the design's green, laid on another cloth.
+    static QImage sullaTovaglia(const QImage &carta, QColor tovaglia);
+    // Drops the pictures kept (the deck or the back changed).
+    static void svuota();
 
 signals:
     void cambiata();
 
 private:
+    static QPixmap disegna(const QString &percorso, QSize logica, bool tovaglia);
+
     double m_fattore = 1.0;
+    QColor m_tovaglia{0, 112, 0};
     // The pictures drawn at m_fattore, by file and logical size, and their
     // bytes, kept below kMassimoCache (what does not fit is drawn each time).
     QHash<QString, QPixmap> m_disegnate;

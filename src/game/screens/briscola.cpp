@@ -24,13 +24,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolTip>
 
 namespace orvento {
 
 namespace {
-const QColor kVerde(0, 112, 0);
 const QColor kGiallo(255, 255, 0);
 constexpr int kLarghezza = 795;
 constexpr int kAltezza = 595;
@@ -44,8 +44,17 @@ constexpr double kParcheggioMarca = 1500;
 // line would be trimmed on one side only and pull it off centre).
 QString testoInfo()
 {
-    return QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE "\n") +
-           briscola::tr("carte napoletane") + QLatin1Char('\n') + QString(20, QLatin1Char('-'));
+    QString mazzo;
+    switch (mazzoInUso()) {
+    case Mazzo::Piacentine: mazzo = briscola::tr("carte piacentine"); break;
+    case Mazzo::Siciliane: mazzo = briscola::tr("carte siciliane"); break;
+    case Mazzo::Trevisane: mazzo = briscola::tr("carte trevisane"); break;
+    case Mazzo::Bergamasche: mazzo = briscola::tr("carte bergamasche"); break;
+    case Mazzo::Francesi: mazzo = briscola::tr("carte francesi"); break;
+    case Mazzo::Napoletane: mazzo = briscola::tr("carte napoletane"); break;
+    }
+    return QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE "\n") + mazzo + QLatin1Char('\n')
+           + QString(20, QLatin1Char('-'));
 }
 
 // A card picture as a screen reader sees it: the faces and backs waiting
@@ -109,11 +118,12 @@ QString nomeLivelloMostrato(Livello livello)
     return livello == Livello::Forte ? briscola::tr("Strong") : briscola::tr("Classic");
 }
 
+// A label on the table: the cloth behind, yellow text.
 void sfondoVerde(QLabel *l)
 {
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, kVerde);
+    p.setColor(QPalette::Window, Scala::tovaglia());
     p.setColor(QPalette::WindowText, kGiallo);
     l->setPalette(p);
 }
@@ -134,7 +144,7 @@ Faccia::Faccia(int n, QWidget *parent) : QLabel(parent), numero(n)
 
 void Faccia::riscala()
 {
-    setPixmap(Scala::pixmap(percorsoCarta(numero), QSize(kCartaW, kCartaH)));
+    setPixmap(Scala::pixmapCarta(percorsoCarta(numero), QSize(kCartaW, kCartaH)));
     setFixedSize(Scala::px(kCartaW), Scala::px(kCartaH));
 }
 
@@ -161,7 +171,7 @@ Dorso::Dorso(QWidget *parent) : QLabel(parent)
 
 void Dorso::riscala()
 {
-    setPixmap(Scala::pixmap(QStringLiteral(":/art/dorso.png"), QSize(kCartaW, kCartaH)));
+    setPixmap(Scala::pixmapCarta(percorsoDorso(), QSize(kCartaW, kCartaH)));
     setFixedSize(Scala::px(kCartaW), Scala::px(kCartaH));
 }
 
@@ -470,7 +480,7 @@ void briscola::riscala()
 void briscola::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), kVerde);
+    p.fillRect(rect(), Scala::tovaglia());
     // The title line, drawn at the screen's scale so it stays sharp.
     if (m_titolo.isEmpty())
         return;
@@ -604,6 +614,41 @@ void briscola::aggiornaCornice()
     m_cornice->move(m_carta[scelta]->pos() - QPoint(Scala::px(4), Scala::px(4)));
     m_cornice->show();
     m_cornice->raise();
+}
+
+void briscola::preparaAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
+{
+    // A deck whose file cannot be read leaves the Neapolitan faces. The
+    // pictures read from the deck let go of keep no memory: Qt's cache of
+    // read pictures is emptied with it.
+    const orvento::Mazzo prima = mazzoInUso();
+    impostaMazzo(mazzo);
+    if (mazzoInUso() != prima)
+        QPixmapCache::clear();
+    impostaDorso(dorso);
+    impostaMazzoDeiNomi(mazzoInUso());
+    Scala::svuota();
+    Scala::impostaTovaglia(QColor::fromRgb(QRgb(coloreTovaglia(tovaglia))));
+}
+
+void briscola::setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia)
+{
+    preparaAspetto(mazzo, dorso, tovaglia);
+    for (QLabel *l : {m_score[0], m_score[1], m_lblmenu, m_markOn[0], m_markOn[1], m_markOff[0], m_markOff[1],
+                      m_rigaStato}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Scala::tovaglia());
+        l->setPalette(p);
+    }
+    // Every picture again where it lies, and the names after the new deck.
+    for (int n = 1; n <= kCarte; ++n)
+        m_carta[n]->setAccessibleName(nomeCarta(n) + QStringLiteral(", ") + toolTipPunti(n));
+    m_text4->setText(testoInfo());
+    riscala();
+    aggiornaNomi();
+    aggiornaUscite();
+    static_cast<PannelloUscite *>(m_uscitePannello)->mazzoCambiato();
+    aggiornaStato();
 }
 
 // The names a screen reader gives the deck and the face-up briscola.

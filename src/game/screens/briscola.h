@@ -131,6 +131,13 @@ public:
     QWidget *pannelloUscite() const { return m_uscitePannello; }
     // The status line's text, as it reads now.
     QString testoStato() const;
+    // The deck, the back (none: the deck's own) and the cloth, at once, also
+    // in the middle of a game: every card is drawn again where it lies.
+    void setAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia);
+    // The same before a table is made, so it draws its cards in those looks
+    // from the start and no other deck's faces are ever loaded.
+    static void preparaAspetto(orvento::Mazzo mazzo, std::optional<orvento::Mazzo> dorso, Tovaglia tovaglia);
+
     // Updates what the status line and the menu say (a level or match play
     // changed in the options).
     void aggiornaStato();

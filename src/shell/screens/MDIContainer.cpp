@@ -50,13 +50,15 @@ class Palco : public QWidget {
 public:
     explicit Palco(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     bool verde = false;
+    // The table's cloth while the table is the screen shown, else the green.
+    std::function<QColor()> tovaglia = [] { return kVerde; };
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         if (verde) {
-            p.fillRect(rect(), kVerde);
+            p.fillRect(rect(), tovaglia());
             return;
         }
         p.fillRect(rect(), Qt::black);
@@ -75,6 +77,9 @@ MDIContainer::MDIContainer(QWidget *parent) : QWidget(parent)
     setWindowIcon(iconaProgramma());
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_palco = new Palco(this);
+    static_cast<Palco *>(m_palco)->tovaglia = [this] {
+        return m_briscola && m_briscola->isVisible() ? Scala::tovaglia() : kVerde;
+    };
     // F11: full screen and back.
     auto *pieno = new QAction(this);
     pieno->setShortcut(QKeySequence(Qt::Key_F11));
@@ -272,6 +277,11 @@ void MDIContainer::applicaImpostazioni(const Impostazioni &impostazioni)
         m_briscola->setRigaStato(i.rigaStato);
         m_briscola->setPannelloUscite(i.pannelloUscite);
         m_briscola->aggiornaStato();
+        if (i.mazzo != prima.mazzo || i.dorso != prima.dorso || i.tovaglia != prima.tovaglia) {
+            m_briscola->setAspetto(i.mazzo, i.dorso, i.tovaglia);
+            m_palco->update();
+            update();
+        }
     }
     if (!(m_impostazioni == prima))
         salvaImpostazioni();
@@ -370,6 +380,9 @@ briscola *MDIContainer::tavolo()
     if (!m_briscola) {
         // The table's music belongs to the table: its unload still uses it.
         auto *musica = new MusicaTavolo;
+        // The chosen looks before the table draws its cards: only the chosen
+        // deck's faces are ever loaded.
+        briscola::preparaAspetto(m_impostazioni.mazzo, m_impostazioni.dorso, m_impostazioni.tovaglia);
         MediaTavolo media;
         media.carica = [this, musica] {
             musica->carica([this] { chiudi(); });
@@ -465,6 +478,13 @@ void MDIContainer::apriTavolo(std::shared_ptr<Sessione> sessione)
     t->setSessione(std::move(sessione));
     t->show();
     t->raise();
+    // The choice screen (two pixels wider and taller than the table) goes
+    // out of sight until the player comes back to it, so the strip beside
+    // the table is the table's cloth, whatever its colour.
+    if (m_frmmain)
+        m_frmmain->hide();
+    m_palco->update();
+    update();
     // The activation runs after the handler that showed the table has returned.
     QTimer::singleShot(0, t, [t] { t->Form_Activate(); });
 }
@@ -564,7 +584,8 @@ void MDIContainer::paintEvent(QPaintEvent *)
 {
     // Around the design area, when the window's shape differs from it.
     QPainter p(this);
-    p.fillRect(rect(), static_cast<Palco *>(m_palco)->verde ? kVerde : QColor(Qt::black));
+    const Palco *palco = static_cast<Palco *>(m_palco);
+    p.fillRect(rect(), palco->verde ? palco->tovaglia() : QColor(Qt::black));
 }
 
 void MDIContainer::resizeEvent(QResizeEvent *e)

@@ -1,10 +1,16 @@
 #include "Opzioni.h"
 
+#include "game/Carte.h"
+#include "game/screens/Arte.h"
+#include "game/screens/Scala.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -72,10 +78,44 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     mutoCarta->setChecked(m_imp.mutoCarta);
     modulo->addRow(tr("Card sound vo&lume:"), riga(volumeCarta, mutoCarta));
 
+    // The looks: the deck with four of its cards, the back, the cloth.
+    mazzo = new QComboBox(this);
+    for (Mazzo m : tuttiIMazzi())
+        mazzo->addItem(nomeMazzo(m), idMazzo(m));
+    mazzo->setCurrentIndex(std::max(0, mazzo->findData(idMazzo(m_imp.mazzo))));
+    modulo->addRow(tr("&Deck:"), mazzo);
+    // The cards lie on the chosen cloth, the back last.
+    tavolo = new QWidget(this);
+    tavolo->setAutoFillBackground(true);
+    auto *fila = new QHBoxLayout(tavolo);
+    fila->setContentsMargins(6, 6, 6, 6);
+    for (int i = 0; i < 5; ++i) {
+        auto *l = new QLabel(tavolo);
+        l->setFixedSize(68, 110);
+        (i < 4 ? anteprima.append(l) : void(anteprimaDorso = l));
+        fila->addWidget(l);
+    }
+    modulo->addRow(QString(), tavolo);
+    dorso = new QComboBox(this);
+    dorso->addItem(tr("The deck's own"), QString());
+    for (Mazzo m : tuttiIMazzi())
+        dorso->addItem(tr("%1 back").arg(nomeMazzo(m)), idMazzo(m));
+    dorso->setCurrentIndex(m_imp.dorso ? std::max(0, dorso->findData(idMazzo(*m_imp.dorso))) : 0);
+    modulo->addRow(tr("&Back:"), dorso);
+    tovaglia = new QComboBox(this);
+    for (Tovaglia t : tutteLeTovaglie()) {
+        QPixmap campione(16, 16);
+        campione.fill(QColor::fromRgb(QRgb(coloreTovaglia(t))));
+        tovaglia->addItem(QIcon(campione), nomeTovaglia(t), idTovaglia(t));
+    }
+    tovaglia->setCurrentIndex(std::max(0, tovaglia->findData(idTovaglia(m_imp.tovaglia))));
+    modulo->addRow(tr("Table cl&oth:"), tovaglia);
+
     nota = new QLabel(this);
     nota->setWordWrap(true);
     nota->setTextFormat(Qt::PlainText);
     nota->setMinimumHeight(nota->fontMetrics().lineSpacing() * 2);
+    mostraAnteprima();
 
     auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Close, this);
     bottoni->button(QDialogButtonBox::Close)->setText(tr("Close"));
@@ -100,6 +140,11 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     connect(incontro, &QCheckBox::toggled, this, [cambiato](bool si) {
         cambiato(si ? tr("Match play counts from the next game.") : tr("Match play is off."));
     });
+    for (QComboBox *c : {mazzo, dorso, tovaglia})
+        connect(c, &QComboBox::currentIndexChanged, this, [this, cambiato] {
+            cambiato(QString());
+            mostraAnteprima();
+        });
     for (QCheckBox *c : {rigaStato, pannelloUscite, mutoMusica, mutoCarta})
         connect(c, &QCheckBox::toggled, this, [cambiato] { cambiato(QString()); });
     for (QSlider *s : {volumeMusica, volumeCarta})
@@ -117,6 +162,42 @@ void Opzioni::leggi()
     m_imp.mutoMusica = mutoMusica->isChecked();
     m_imp.volumeCarta = volumeCarta->value();
     m_imp.mutoCarta = mutoCarta->isChecked();
+    m_imp.mazzo = mazzoDaId(mazzo->currentData().toString()).value_or(Mazzo::Napoletane);
+    m_imp.dorso = mazzoDaId(dorso->currentData().toString());
+    m_imp.tovaglia = tovagliaDaId(tovaglia->currentData().toString()).value_or(Tovaglia::Verde);
+}
+
+void Opzioni::mostraAnteprima()
+{
+    // The deck chosen is the one the table uses from now on, so its file is
+    // the one mapped: the preview reads its faces from there.
+    impostaMazzo(m_imp.mazzo);
+    impostaDorso(m_imp.dorso);
+    Scala::impostaTovaglia(QColor::fromRgb(QRgb(coloreTovaglia(m_imp.tovaglia))));
+    QPalette p = tavolo->palette();
+    p.setColor(QPalette::Window, Scala::tovaglia());
+    tavolo->setPalette(p);
+    const Mazzo inUso = mazzoInUso();
+    // A deck whose file is missing or damaged: the table keeps the
+    // Neapolitan, and the player is told.
+    if (inUso != m_imp.mazzo)
+        nota->setText(tr("The pictures of the %1 deck cannot be read; the Neapolitan deck is used.")
+                          .arg(nomeMazzo(m_imp.mazzo)));
+    const int carte[4] = {1, 13, 29, 40};
+    // The dialog is not scaled with the table: the pictures at their size.
+    const auto suTovaglia = [](const QString &percorso) {
+        const QPixmap originale = pixmapArte(percorso);
+        QPixmap risultato = QPixmap::fromImage(Scala::sullaTovaglia(originale.toImage(), Scala::tovaglia()));
+        risultato.setDevicePixelRatio(originale.devicePixelRatio());
+        return risultato;
+    };
+    for (int i = 0; i < 4; ++i) {
+        anteprima[i]->setPixmap(suTovaglia(percorsoCarta(carte[i])));
+        anteprima[i]->setToolTip(nomeCarta(carte[i], inUso));
+        anteprima[i]->setAccessibleName(nomeCarta(carte[i], inUso));
+    }
+    anteprimaDorso->setPixmap(suTovaglia(percorsoDorso()));
+    anteprimaDorso->setAccessibleName(tr("Card back"));
 }
 
 } // namespace orvento

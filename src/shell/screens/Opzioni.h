@@ -1,6 +1,7 @@
 #pragma once
 // The Options dialog of the Game menu: the pace, the sound volumes, match
-// play, the computer's level and the table's extras. Every change holds at
+// play, the computer's level, the table's extras and its looks (the deck,
+// shown by four of its cards, the back and the cloth). Every change holds at
 // once and is remembered; a note says when a change reaches the game (a new
 // level at the next deal, match play from the next game).
 
@@ -34,6 +35,13 @@ public:
     QCheckBox *mutoMusica = nullptr;
     QSlider *volumeCarta = nullptr;
     QCheckBox *mutoCarta = nullptr;
+    QComboBox *mazzo = nullptr;
+    QComboBox *dorso = nullptr;   // first entry: the deck's own
+    QComboBox *tovaglia = nullptr;
+    // Four cards of the chosen deck (an ace, a three, a knight and a king).
+    QList<QLabel *> anteprima;
+    QLabel *anteprimaDorso = nullptr;
+    QWidget *tavolo = nullptr; // the preview's strip of cloth
     // What the dialog says about when the last change takes effect.
     QLabel *nota = nullptr;
 
@@ -42,6 +50,7 @@ signals:
 
 private:
     void leggi();
+    void mostraAnteprima();
 
     Impostazioni m_imp;
     bool m_inGioco;
