@@ -33,7 +33,7 @@ double cpuThreadMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The strong seat, timed; the trick of each decision kept for the breakdown.
@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
     std::printf("strong against classic: %lld games, %lld with each seat, seed %llu\n",
                 2 * n, n, (unsigned long long)seme);
     std::printf("  strong wins %lld, draws %lld, loses %lld; mean points %.2f to %.2f\n", forte.vinte,
-                forte.patte, forte.perse, forte.punti / partite, forte.puntiAltrui / partite);
+                forte.patte, forte.perse, double(forte.punti) / partite, double(forte.puntiAltrui) / partite);
     std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   goal >= 60   %s\n",
                 "wins of the games not drawn", 100 * forte.quota(), 100 * iv.basso, 100 * iv.alto,
                 iv.basso >= 0.60 ? "ok (the whole interval)" : forte.quota() >= 0.60 ? "ok (not the whole interval)" : "UNDER");

@@ -29,7 +29,7 @@ double cpuSecondi()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 // A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
 double memoriaMB(const char *voce)
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     muro.start();
     dormi(secondi * 1000);
     const double cpu = cpuSecondi() - cpu0;
-    const double durata = muro.nsecsElapsed() / 1e9;
+    const double durata = double(muro.nsecsElapsed()) / 1e9;
 
     std::printf("table song through SDL's \"%s\" driver, %.1f s at real pace\n",
                 std::getenv("SDL_AUDIODRIVER"), durata);

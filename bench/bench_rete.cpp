@@ -101,7 +101,7 @@ QCoro::Task<Esiti> misura(int mosse)
             co_return esiti;
         if (i >= 50) { // the first ones warm the caches and the sockets up
             esiti.cpuMs.push_back((cpuSecondi() - cpu0) * 1000);
-            esiti.muroMs.push_back(muro.nsecsElapsed() / 1e6);
+            esiti.muroMs.push_back(double(muro.nsecsElapsed()) / 1e6);
         }
     }
 
@@ -112,7 +112,7 @@ QCoro::Task<Esiti> misura(int mosse)
     QElapsedTimer muro;
     muro.start();
     co_await QCoro::sleepFor(std::chrono::seconds(10));
-    esiti.attesaPercento = 100.0 * (cpuSecondi() - cpu0) / (muro.nsecsElapsed() / 1e9);
+    esiti.attesaPercento = 100.0 * (cpuSecondi() - cpu0) / (double(muro.nsecsElapsed()) / 1e9);
     const Risposta eco = co_await ospite.invia(QStringLiteral(" 2"), Scadenza(-1));
     const Risposta arrivato = co_await std::move(attesa);
     esiti.riuscito = eco.ok() && arrivato.ok();

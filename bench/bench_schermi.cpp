@@ -35,7 +35,7 @@ double cpuSecondi()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 long piccoMB()
 {
@@ -52,7 +52,7 @@ double statoMB(const char *campo)
     const QByteArray prefisso = QByteArray(campo) + ':';
     for (const QByteArray &r : f.readAll().split('\n'))
         if (r.startsWith(prefisso))
-            return r.mid(prefisso.size()).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+            return double(r.mid(prefisso.size()).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
     return -1;
 }
 // Starts the peak resident size (VmHWM) again from the current one.
@@ -87,7 +87,7 @@ struct PrimoDisegno : QObject {
     {
         if (e->type() == QEvent::Paint && ms < 0 && o->isWidgetType()
             && static_cast<QWidget *>(o)->window() == finestra) {
-            ms = t->nsecsElapsed() / 1e6;
+            ms = double(t->nsecsElapsed()) / 1e6;
             attesa.quit();
         }
         return false;
@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
         if (!finestra->sceltaSeAperta())
             attesa.exec();
     }
-    const double pausaMuro = muro.nsecsElapsed() / 1e9;
+    const double pausaMuro = double(muro.nsecsElapsed()) / 1e9;
     const double pausaCpu = cpuSecondi() - cpu0;
     riga("launch to first paint", pd.ms, "ms", 500);
     riga("CPU during the start-up pause", 100.0 * pausaCpu / pausaMuro, "% core", 1);
@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
         attesa.exec();
     }
     const double attesaCpu = cpuSecondi() - cpu1;
-    riga("CPU while waiting 10 s for a click", 100.0 * attesaCpu / (muro.nsecsElapsed() / 1e9),
+    riga("CPU while waiting 10 s for a click", 100.0 * attesaCpu / (double(muro.nsecsElapsed()) / 1e9),
          "% core", 1);
 
     // Play the game out, sped up, for the memory peak.

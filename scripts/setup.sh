@@ -18,8 +18,9 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm libsdl2-dev libasound2-dev
   fonts-liberation xvfb xauth xdg-utils
   desktop-file-utils appstream
-  # The package's own checks: lintian on the .deb, man for the manual page.
-  lintian man-db
+  # The package's own checks: lintian on the .deb, man for the manual page;
+  # the formatter the suite checks the sources with.
+  lintian man-db clang-format
 )
 
 missing=()
@@ -37,7 +38,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
+# BRISCOLA_WERROR=ON (the test command sets it) makes warnings errors.
+OPZIONI=(-DCMAKE_BUILD_TYPE=Release)
+if [ "${BRISCOLA_WERROR:-}" = ON ]; then OPZIONI+=(-DBRISCOLA_WERROR=ON); fi
+cmake -S . -B "$BUILD" "${OPZIONI[@]}"
 if ((${#TARGETS[@]})); then
   cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]}"
 else

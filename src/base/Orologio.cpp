@@ -22,7 +22,7 @@ struct Stato {
         if (ok && f > 0)
             fattore = f;
     }
-    double adessoReale() const { return reale.nsecsElapsed() / 1e9; }
+    double adessoReale() const { return double(reale.nsecsElapsed()) / 1e9; }
 };
 
 Stato &stato()

@@ -10,8 +10,8 @@ namespace {
 // A cursor over the file's bytes that refuses to run past the end.
 class Lettore {
 public:
-    Lettore(const QByteArray &dati, qsizetype inizio, qsizetype fine)
-        : d(dati), pos(inizio), fine(fine) {}
+    Lettore(const QByteArray &dati, qsizetype inizio, qsizetype limite)
+        : d(dati), pos(inizio), fine(limite) {}
     bool finito() const { return pos >= fine; }
     bool byte(std::uint8_t &b)
     {
@@ -219,7 +219,7 @@ std::optional<SequenzaMidi> leggiMidi(const QByteArray &dati, QString *errore)
             const int fps = -(s.divisione >> 8);
             const int sotto = s.divisione & 0xFF;
             const double fpsVeri = fps == 29 ? 29.97 : fps;
-            return (fpsVeri > 0 && sotto > 0) ? t / (fpsVeri * sotto) : 0.0;
+            return (fpsVeri > 0 && sotto > 0) ? double(t) / (fpsVeri * sotto) : 0.0;
         }
         auto it = std::upper_bound(tratti.begin(), tratti.end(), t,
                                    [](std::uint64_t v, const Tratto &tr) { return v < tr.tick; });

@@ -38,8 +38,8 @@ void Riproduzione::suona(qint64 daMs)
     partenzaMs = std::clamp<qint64>(daMs, 0, lunghezza());
     partenzaOrologio = Orologio::secondi();
     suonando = true;
-    voce = MotoreAudio::istanza().suona(suono, partenzaMs / 1000.0);
-    fine.start(Orologio::millisecondiReali((lunghezza() - partenzaMs) / 1000.0));
+    voce = MotoreAudio::istanza().suona(suono, double(partenzaMs) / 1000.0);
+    fine.start(Orologio::millisecondiReali(double(lunghezza() - partenzaMs) / 1000.0));
 }
 
 void Riproduzione::ferma()

@@ -23,7 +23,7 @@ const QRgb kVerde = qRgb(0, 112, 0);
 
 QString conDoppio(const QString &percorso)
 {
-    const int punto = percorso.lastIndexOf(QLatin1Char('.'));
+    const qsizetype punto = percorso.lastIndexOf(QLatin1Char('.'));
     return percorso.left(punto) + QStringLiteral("@2x") + percorso.mid(punto);
 }
 

@@ -29,7 +29,7 @@ private slots:
         QFETCH(int, briscola);
         QFETCH(int, slot);
         Casuale rnd(5);
-        QCOMPARE(int(PrimaCarta(c0, c1, c2, briscola, rnd)), slot);
+        QCOMPARE(int(PrimaCarta(int16_t(c0), int16_t(c1), int16_t(c2), int16_t(briscola), rnd)), slot);
     }
 
     // Aces and threes only, or an empty slot: a uniform random slot (maybe empty).
@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, briscola);
         QFETCH(int, slot);
         Casuale rnd(5);
-        QCOMPARE(int(SecondaCarta(c0, c1, c2, tavolo, briscola, rnd)), slot);
+        QCOMPARE(int(SecondaCarta(std::uint8_t(c0), std::uint8_t(c1), std::uint8_t(c2), std::uint8_t(tavolo), std::uint8_t(briscola), rnd)), slot);
     }
 
     // The empty slot's 4 points win the discard, then the redraw picks the

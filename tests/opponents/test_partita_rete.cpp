@@ -387,7 +387,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int i = args.indexOf(QStringLiteral("--ospite"));
+    const qsizetype i = args.indexOf(QStringLiteral("--ospite"));
     if (i >= 0) {
         registraCaratteri();
         return ospite(args.mid(i + 1));

@@ -21,7 +21,7 @@ namespace {
 double realeSecondi()
 {
     static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
-    return t.nsecsElapsed() / 1e9;
+    return double(t.nsecsElapsed()) / 1e9;
 }
 
 // BRISCOLA_MODEM_TRACE=1 prints every chunk each line receives and sends.

@@ -71,8 +71,8 @@ void be32(std::vector<std::uint8_t> &o, std::uint32_t v)
 // One song being written: its metre, tempo, instruments and notes.
 class Partitura {
 public:
-    Partitura(int bpm, int numeratore, int denominatore)
-        : bpm(bpm), num(numeratore), den(denominatore) {}
+    Partitura(int battiti, int numeratore, int denominatore)
+        : bpm(battiti), num(numeratore), den(denominatore) {}
 
     std::int64_t battuta() const { return std::int64_t(num) * PPQ * 4 / den; }
     void strumento(const Strumento &s) { strumenti.push_back(s); }
@@ -329,7 +329,7 @@ void melodia(Partitura &p, std::uint32_t seme, const Giro &giro, std::int64_t in
         for (std::size_t k = 0; k < r.note.size(); ++k) {
             const auto [t, d] = r.note[k];
             const Accordo &a = giro.a(b, t, bt);
-            const double pos = ((b % 4) * bt + t) / double(4 * bt);
+            const double pos = double((b % 4) * bt + t) / double(4 * bt);
             const int meta = v.basso + int((v.alto - v.basso) * (0.35 + 0.45 * std::sin(3.14159 * pos)));
             const bool forte = t % v.battito == 0 || d >= v.battito;
             const bool ultima = fineFrase && k + 1 == r.note.size();

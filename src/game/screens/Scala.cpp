@@ -137,7 +137,7 @@ QPixmap Scala::disegna(const QString &percorso, QSize logica, bool tovaglia)
     // The @2x file as soon as the picture is drawn bigger than its 1x size.
     QString file = percorso;
     if (s * dpr > 1.0) {
-        const int punto = percorso.lastIndexOf(QLatin1Char('.'));
+        const qsizetype punto = percorso.lastIndexOf(QLatin1Char('.'));
         const QString doppio = percorso.left(punto) + QStringLiteral("@2x") + percorso.mid(punto);
         if (QPixmap(doppio).isNull() == false)
             file = doppio;

@@ -202,12 +202,12 @@ void frmmain::lblscelta_Click(int index)
     auto nome = [this](const QString &titolo) {
         return azioni.chiediNome ? azioni.chiediNome(titolo) : QString();
     };
-    auto consegna = [this](int voce, const QString &nome, const QString &titolo) {
+    auto consegna = [this](int voce, const QString &giocatore, const QString &titolo) {
         LBLtit->setText(titolo);
         piazzaTitolo();
         if (azioni.apriLobby)
             if (const auto lobby = voceLobby(voce))
-                azioni.apriLobby(*lobby, nome);
+                azioni.apriLobby(*lobby, giocatore);
     };
     QString scelto;
 
@@ -349,13 +349,13 @@ bool frmmain::tasto(QLabel *voce, QKeyEvent *e)
         evidenziaFuoco();
     }
     const QList<QLabel *> voci = vociVisibili();
-    const int i = voci.indexOf(voce);
+    const qsizetype i = voci.indexOf(voce);
     switch (e->key()) {
     case Qt::Key_Down:
     case Qt::Key_Up: {
         if (i < 0)
             return false;
-        const int n = voci.size();
+        const qsizetype n = voci.size();
         voci[(i + (e->key() == Qt::Key_Down ? 1 : n - 1)) % n]->setFocus(Qt::TabFocusReason);
         return true;
     }

@@ -57,7 +57,7 @@ class TestLobbyModem : public QObject {
 
     // The next caller, Dario, on this modem: the host's lobby takes him to
     // Play and the table opens on the hosting side.
-    void darioGioca(const QString &porta, frmmodser *f, const Sessione &sessione)
+    void darioGioca(const QString &porta, frmmodser *f, const Sessione &ospitante)
     {
         TrasportoModem secondo;
         secondo.setDispositivi({porta});
@@ -65,7 +65,7 @@ class TestLobbyModem : public QObject {
         QCOMPARE(QCoro::waitFor(prova::ricevi(secondo, Scadenza(-1))), QStringLiteral("Carla"));
         QCOMPARE(QCoro::waitFor(prova::invia(secondo, QStringLiteral("Dario"), Scadenza(-1))), QString());
         QTRY_VERIFY(f->cmdplay->isVisible());
-        QCOMPARE(sessione.NomeClient, QStringLiteral("Dario"));
+        QCOMPARE(ospitante.NomeClient, QStringLiteral("Dario"));
         auto play = prova::ricevi(secondo, Scadenza(-1));
         QTest::mouseClick(f->cmdplay, Qt::LeftButton);
         QCOMPARE(QCoro::waitFor(play), QStringLiteral("Play"));
