@@ -89,6 +89,7 @@ Impostazioni Impostazioni::leggi(QSettings &f)
     i.incontro = booleano(f, "table/matchPlay", i.incontro);
     i.rigaStato = booleano(f, "table/statusLine", i.rigaStato);
     i.pannelloUscite = booleano(f, "table/cardsPlayed", i.pannelloUscite);
+    i.router = booleano(f, "network/askRouter", i.router);
     return i;
 }
 
@@ -108,6 +109,7 @@ void Impostazioni::scrivi(QSettings &f) const
     f.setValue(QStringLiteral("table/matchPlay"), incontro);
     f.setValue(QStringLiteral("table/statusLine"), rigaStato);
     f.setValue(QStringLiteral("table/cardsPlayed"), pannelloUscite);
+    f.setValue(QStringLiteral("network/askRouter"), router);
 }
 
 QString Impostazioni::percorso()

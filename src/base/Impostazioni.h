@@ -38,6 +38,7 @@ struct Impostazioni {
     bool incontro = false;                 // match play: first to two won games
     bool rigaStato = true;                 // the status line on the table
     bool pannelloUscite = false;           // the "cards played" panel
+    bool router = true;                    // a host lobby asks the home router to forward the game's port
 
     bool operator==(const Impostazioni &) const = default;
 

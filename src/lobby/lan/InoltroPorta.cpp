@@ -20,15 +20,20 @@ namespace {
 // exit the pool waits for them, so a removal asked on quitting is made.
 QThreadPool &filaRouter()
 {
-    static QThreadPool *fila = [] {
-        auto *f = new QThreadPool;
-        f->setMaxThreadCount(1);
-        f->setExpiryTimeout(5000);
-        return f;
+    static QThreadPool fila;
+    static const bool una = [] {
+        fila.setMaxThreadCount(1);
+        return true;
     }();
-    return *fila;
+    Q_UNUSED(una);
+    return fila;
 }
 } // namespace
+
+bool InoltroPorta::attendiRichieste(int millisecondi)
+{
+    return filaRouter().waitForDone(millisecondi);
+}
 
 // What the requests on the router's thread share with the lobby. Only that
 // thread touches `router` and `aperto`.

@@ -49,6 +49,10 @@ public:
     // The router's address on the internet while the port is forwarded.
     QString indirizzoPubblico() const { return m_pubblico; }
 
+    // Waits (blocking) until every request made so far, removals included,
+    // has been answered: for the end of the program.
+    static bool attendiRichieste(int millisecondi);
+
     // Tests: a shorter lease and limit.
     void setDurata(int secondi) { m_durata = secondi; }
     void setLimite(int millisecondi) { m_limite = millisecondi; }
