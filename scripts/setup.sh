@@ -21,6 +21,12 @@ PACKAGES=(
   # The package's own checks: lintian on the .deb, man for the manual page;
   # the formatter the suite checks the sources with.
   lintian man-db clang-format
+  # Asking the home router to forward the game's port (UPnP IGD, NAT-PMP), and
+  # announcing and finding hosts on the local network (DNS-SD through Avahi).
+  libminiupnpc-dev libnatpmp-dev libavahi-client-dev
+  # Their tests: network namespaces with a real router (miniupnpd, nftables)
+  # and a real Avahi daemon on a bus of its own.
+  iproute2 nftables miniupnpd miniupnpd-nftables avahi-daemon dbus-daemon
 )
 
 missing=()

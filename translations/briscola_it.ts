@@ -464,31 +464,47 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="55"/>
+        <source>When hosting, ask the home &amp;router to open the game&apos;s port</source>
+        <translation>Quando ospiti, chiedi al &amp;router di casa di aprire la porta del gioco</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="57"/>
+        <source>UPnP or NAT-PMP: a friend across the internet can then join.</source>
+        <translation>UPnP o NAT-PMP: così un amico può entrare anche da Internet.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="69"/>
         <source>Music volume</source>
         <translation>Volume della musica</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
         <source>M&amp;ute</source>
         <translation>M&amp;uto</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
         <source>Music &amp;volume:</source>
         <translation>&amp;Volume della musica:</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="76"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
         <source>Card sound volume</source>
         <translation>Volume del suono delle carte</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="75"/>
         <source>Mu&amp;te</source>
         <translation>Mu&amp;to</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="79"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
         <source>Card sound vo&amp;lume:</source>
         <translation>Vo&amp;lume del suono delle carte:</translation>
     </message>
@@ -519,31 +535,37 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="121"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="85"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="135"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="99"/>
         <source>The new pace holds from the next move.</source>
         <translation>Il nuovo ritmo vale dalla prossima mossa.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="137"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
         <source>The computer plays at the new level from the next deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prossima distribuzione.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="138"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
         <source>The computer plays at the new level from the first deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prima distribuzione.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
         <source>Match play counts from the next game.</source>
         <translation>L&apos;incontro si conta dalla prossima partita.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
         <source>Match play is off.</source>
         <translation>Incontro disattivato.</translation>
     </message>
@@ -556,6 +578,14 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/shell/screens/Opzioni.cpp" line="200"/>
         <source>Card back</source>
         <translation>Dorso delle carte</translation>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="108"/>
+        <source>The next host lobby asks the router.</source>
+        <translation>La prossima attesa di giocatori chiederà al router.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="108"/>
+        <source>Host lobbies no longer ask the router.</source>
+        <translation>Le attese di giocatori non chiedono più al router.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +859,7 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/shell/screens/MDIContainer.cpp" line="599"/>
         <location filename="../src/game/screens/briscola.cpp" line="697"/>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="597"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="600"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
@@ -948,79 +979,79 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
 <context>
     <name>orvento::frmclient</name>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="23"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="43"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="25"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="45"/>
         <source>Add computer</source>
         <translation>Aggiungi computer</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="24"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="26"/>
         <source>Name or address of the computer that starts the game:</source>
         <translation>Nome o indirizzo del computer che inizia la partita:</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="47"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="49"/>
         <source>Remove computer</source>
         <translation>Rimuovi computer</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="51"/>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="295"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="53"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="306"/>
         <source>No data available</source>
         <translation>Nessun dato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="56"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="58"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="146"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="157"/>
         <source>%1 (invitation)</source>
         <translation>%1 (invito)</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="161"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="172"/>
         <source>%1 at %2 (found)</source>
         <translation>%1 su %2 (trovato)</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="204"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="215"/>
         <source>The list already holds %1 computers: remove one before adding another.</source>
         <translation>L&apos;elenco contiene già %1 computer: rimuovine uno prima di aggiungerne un altro.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="232"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="243"/>
         <source>Cannot write the list of computers (%1). The computer stays in the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta nell&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="245"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="256"/>
         <source>Cannot write the list of computers (%1). The computer is gone from the list until the game is closed.</source>
         <translation>Impossibile scrivere l&apos;elenco dei computer (%1). Il computer resta fuori dall&apos;elenco fino alla chiusura del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="275"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="286"/>
         <source>The connection was lost.</source>
         <translation>La connessione si è interrotta.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="280"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="291"/>
         <source>The connection to the other player was lost. You can connect again.</source>
         <translation>La connessione con l&apos;altro giocatore si è interrotta. Puoi connetterti di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="66"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="68"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="70"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="72"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="74"/>
+        <location filename="../src/lobby/lan/screens/frmclient.cpp" line="76"/>
         <source>Wait please ...</source>
         <translation>Attendere prego ...</translation>
     </message>
@@ -1276,42 +1307,67 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
 <context>
     <name>orvento::frmserver</name>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="25"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="27"/>
         <source>No player is still connected on the network.</source>
         <translation>Nessun giocatore è ancora connesso alla rete.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="30"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="32"/>
         <source>Play</source>
         <translation>Gioca</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="49"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="51"/>
         <source>Copy invitation</source>
         <translation>Copia l&apos;invito</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="125"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="149"/>
+        <source>The router is not asked to open port %1 (see Options).</source>
+        <translation>Al router non si chiede di aprire la porta %1 (vedi Opzioni).</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="154"/>
+        <source>Asking the home router to open port %1 ...</source>
+        <translation>Si chiede al router di casa di aprire la porta %1 ...</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="158"/>
+        <source>The router forwards port %1 to this computer.</source>
+        <translation>Il router inoltra la porta %1 a questo computer.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="161"/>
+        <source>The router refused to open port %1.</source>
+        <translation>Il router ha rifiutato di aprire la porta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="164"/>
+        <source>No router answered about port %1.</source>
+        <translation>Nessun router ha risposto per la porta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="191"/>
         <source>This computer has no network address.</source>
         <translation>Questo computer non ha un indirizzo di rete.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="126"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="192"/>
         <source>Friends can join at: %1</source>
         <translation>Gli amici possono unirsi a: %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="128"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
         <source>From the internet: %1</source>
         <translation>Da internet: %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="166"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="232"/>
         <source>Cannot wait for players on %1.</source>
         <translation>Impossibile attendere giocatori su %1.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="168"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="234"/>
         <source>Cannot wait for players on %1
 
 Another program, or another copy of this game, may be using the port: close it and try again. On Linux, a port below 1024 needs the permission to open it: see the notes on playing over the network.</source>
@@ -1320,24 +1376,26 @@ Another program, or another copy of this game, may be using the port: close it a
 Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la porta: chiudilo e riprova. Su Linux, una porta sotto la 1024 richiede il permesso di aprirla: vedi le note sul gioco in rete.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="55"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="57"/>
         <source>Connecting ...</source>
         <translation>Connessione in corso ...</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="57"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="59"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="156"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="222"/>
         <source>Click &apos;Play&apos; button to continue.</source>
         <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
     </message>
     <message>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="260"/>
         <source>The connection was lost.
 No player is still connected on the network.</source>
         <translation>La connessione si è interrotta.

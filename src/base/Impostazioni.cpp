@@ -94,6 +94,7 @@ Impostazioni Impostazioni::leggi(QSettings &f)
     i.mazzo = mazzoDaId(f.value(QStringLiteral("table/deck")).toString()).value_or(Mazzo::Napoletane);
     i.dorso = mazzoDaId(f.value(QStringLiteral("table/back")).toString());
     i.tovaglia = tovagliaDaId(f.value(QStringLiteral("table/cloth")).toString()).value_or(Tovaglia::Verde);
+    i.router = booleano(f, "network/askRouter", i.router);
     return i;
 }
 
@@ -116,6 +117,7 @@ void Impostazioni::scrivi(QSettings &f) const
     f.setValue(QStringLiteral("table/deck"), idMazzo(mazzo));
     f.setValue(QStringLiteral("table/back"), dorso ? idMazzo(*dorso) : QStringLiteral("deck"));
     f.setValue(QStringLiteral("table/cloth"), idTovaglia(tovaglia));
+    f.setValue(QStringLiteral("network/askRouter"), router);
 }
 
 QString Impostazioni::percorso()

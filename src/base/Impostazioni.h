@@ -43,6 +43,7 @@ struct Impostazioni {
     Mazzo mazzo = Mazzo::Napoletane;       // the deck the faces are drawn from
     std::optional<Mazzo> dorso;            // whose back the cards show; none: the deck's own
     Tovaglia tovaglia = Tovaglia::Verde;   // the table's cloth
+    bool router = true;                    // a host lobby asks the home router to forward the game's port
 
     bool operator==(const Impostazioni &) const = default;
 

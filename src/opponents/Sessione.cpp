@@ -59,7 +59,10 @@ void Sessione::nuovaPartita()
 
 void Sessione::termina()
 {
+    if (m_terminata)
+        return;
     m_terminata = true;
+    emit finita();
     if (!m_rete)
         return;
     Rete *rete = m_rete;

@@ -89,6 +89,10 @@ public:
     void termina();
     bool terminata() const { return m_terminata; }
 
+signals:
+    // The session has ended (`termina`): what lived as long as it stops.
+    void finita();
+
 private:
     QPointer<Rete> m_rete;
     std::unique_ptr<Avversario> m_avversario;

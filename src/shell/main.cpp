@@ -4,6 +4,7 @@
 #include "shell/screens/MDIContainer.h"
 #include "base/Impostazioni.h"
 #include "lobby/lan/CasellaInviti.h"
+#include "lobby/lan/InoltroPorta.h"
 #include "opponents/Statistiche.h"
 
 #include <QCoro/QCoroTask>
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     else
         finestra->show();
     const int esito = app.exec();
+    // A port the router forwards for a lobby or a game is removed before the
+    // program ends (the request is on its way since the session ended).
+    orvento::InoltroPorta::attendiRichieste(3000);
     // Screens may still hold suspended waits; the process ends here anyway.
     return esito;
 }

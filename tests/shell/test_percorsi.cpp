@@ -18,6 +18,7 @@
 #include "lobby/lan/CasellaInviti.h"
 #include "lobby/lan/ListaServer.h"
 #include "lobby/lan/screens/frmclient.h"
+#include "lobby/lan/screens/frmserver.h"
 #include "shell/screens/frmmain.h"
 #include "support/TestoRisultati.h"
 
@@ -33,6 +34,14 @@ namespace {
 using prova::portaLibera;
 
 // Message boxes that answer at once and remember what they said.
+// The host lobbies these tests open ask the router (the option is on by
+// default): never the real one, whose discovery would leave this machine.
+class RouterMuto : public Router {
+public:
+    RispostaRouter apri(quint16, int) override { return {}; }
+    void chiudi(quint16) override {}
+};
+
 class DialoghiProva : public Dialoghi {
 public:
     QStringList avvisi;
@@ -92,6 +101,7 @@ private slots:
         registraCaratteri();
         Orologio::setVelocita(2000.0);
         Dialoghi::imposta(&dialoghi);
+        frmserver::nuovoRouter = [] { return std::make_shared<RouterMuto>(); };
         MDIContainer::fineProcesso = [this] { ++fini; };
         MDIContainer::chiediNome = [](QWidget *, const QString &) { return QStringLiteral("Ada"); };
         briscola::avviso = [](QWidget *, const QString &testo) { qWarning("lost: %s", qPrintable(testo)); };

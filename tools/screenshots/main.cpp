@@ -4,7 +4,10 @@
 // with match play on, the Options dialog and the Statistics window after ten
 // games. The games are played by the program itself (the hint's card every
 // turn), at a sped-up pace; nothing is read from or written to the user's
-// settings or statistics.
+// settings or statistics. Then the network lobbies: the host's with its
+// addresses (a router that forwards the port, at a documentation address)
+// and the join lobby with a host found on the network; nothing is announced
+// and no router is asked.
 //
 //   briscola-screenshots DIR [--it] [--deck ID] [--back ID] [--cloth ID]
 //
@@ -15,6 +18,11 @@
 #include "base/Impostazioni.h"
 #include "base/Orologio.h"
 #include "game/screens/briscola.h"
+#include "link/tcp/TrasportoLan.h"
+#include "lobby/lan/ListaServer.h"
+#include "lobby/lan/Router.h"
+#include "lobby/lan/screens/frmclient.h"
+#include "lobby/lan/screens/frmserver.h"
 #include "opponents/Sessione.h"
 #include "opponents/screens/frmscore.h"
 #include "shell/screens/Caratteri.h"
@@ -26,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -75,10 +84,22 @@ bool giocaUnaCarta(briscola *t)
     return false;
 }
 
+// A router that forwards the port at once, from a documentation address.
+class RouterPronto : public Router {
+public:
+    RispostaRouter apri(quint16, int secondi) override
+    {
+        return {RispostaRouter::Esito::Aperto, QStringLiteral("203.0.113.7"), secondi};
+    }
+    void chiudi(quint16) override {}
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // No Avahi daemon is reached: the pictures never announce anything.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/briscola-screenshots");
     QApplication app(argc, argv);
     const auto uso = [] {
         std::fprintf(stderr, "usage: briscola-screenshots DIR [--it] [--deck ID] [--back ID] [--cloth ID]\n");
@@ -199,5 +220,34 @@ int main(int argc, char **argv)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w != f && w->inherits("QDialog"))
             salva(w, cartella + QStringLiteral("/statistics") + suffisso + QStringLiteral(".png"));
+
+    // The network lobbies, over the choice screen as the player opens them.
+    f->tornaAllaScelta();
+    frmserver::nuovoRouter = [] { return std::make_shared<RouterPronto>(); };
+    auto *lan = new TrasportoLan;
+    lan->setPorta(0); // any free port; the texts name the game's
+    auto host = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Ada"), lan);
+    auto *server = new frmserver(f->palco(), host);
+    server->setChiediAlRouter(true);
+    server->show();
+    aspetta([&] { return server->lblIndirizzi->text().contains(QStringLiteral("203.0.113.7")); }, 5000);
+    aspetta([] { return false; }, 200);
+    salva(f, cartella + QStringLiteral("/lobby_host") + suffisso + QStringLiteral(".png"));
+    server->close();
+    host->termina();
+    aspetta([] { return false; }, 100);
+
+    QTemporaryDir lista;
+    auto ospite = std::make_shared<Sessione>(Ruolo::Ospite, QStringLiteral("Ada"), new TrasportoLan);
+    auto *client = new frmclient(f->palco(), ospite);
+    client->percorsoLista = lista.filePath(QStringLiteral("server.ini"));
+    QFile ini(client->percorsoLista);
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(listaserver::record(u"tavolo.local"));
+    ini.close();
+    client->show();
+    client->setTrovati({{QStringLiteral("Bruno"), QStringLiteral("192.168.1.34")}});
+    aspetta([] { return false; }, 200);
+    salva(f, cartella + QStringLiteral("/lobby_join") + suffisso + QStringLiteral(".png"));
     return 0;
 }

@@ -540,6 +540,7 @@ void MDIContainer::apriLobby(VoceLobby voce, const QString &nome)
     case VoceLobby::OspitanteRete: {
         auto *l = new frmserver(m_palco, sessione);
         l->gioca = gioca;
+        l->setChiediAlRouter(m_impostazioni.router);
         m_frmserver = w = l;
         break;
     }

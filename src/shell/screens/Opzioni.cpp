@@ -58,6 +58,10 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     pannelloUscite = new QCheckBox(tr("Cards played &panel"), this);
     pannelloUscite->setChecked(m_imp.pannelloUscite);
     modulo->addRow(pannelloUscite);
+    router = new QCheckBox(tr("When hosting, ask the home &router to open the game's port"), this);
+    router->setChecked(m_imp.router);
+    router->setToolTip(tr("UPnP or NAT-PMP: a friend across the internet can then join."));
+    modulo->addRow(router);
 
     auto riga = [this](QSlider *s, QCheckBox *muto) {
         auto *w = new QWidget(this);
@@ -145,6 +149,9 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
             cambiato(QString());
             mostraAnteprima();
         });
+    connect(router, &QCheckBox::toggled, this, [cambiato](bool si) {
+        cambiato(si ? tr("The next host lobby asks the router.") : tr("Host lobbies no longer ask the router."));
+    });
     for (QCheckBox *c : {rigaStato, pannelloUscite, mutoMusica, mutoCarta})
         connect(c, &QCheckBox::toggled, this, [cambiato] { cambiato(QString()); });
     for (QSlider *s : {volumeMusica, volumeCarta})
@@ -158,6 +165,7 @@ void Opzioni::leggi()
     m_imp.incontro = incontro->isChecked();
     m_imp.rigaStato = rigaStato->isChecked();
     m_imp.pannelloUscite = pannelloUscite->isChecked();
+    m_imp.router = router->isChecked();
     m_imp.volumeMusica = volumeMusica->value();
     m_imp.mutoMusica = mutoMusica->isChecked();
     m_imp.volumeCarta = volumeCarta->value();

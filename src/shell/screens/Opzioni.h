@@ -31,6 +31,7 @@ public:
     QCheckBox *incontro = nullptr;
     QCheckBox *rigaStato = nullptr;
     QCheckBox *pannelloUscite = nullptr;
+    QCheckBox *router = nullptr;
     QSlider *volumeMusica = nullptr;
     QCheckBox *mutoMusica = nullptr;
     QSlider *volumeCarta = nullptr;

@@ -3,7 +3,9 @@
 #include "AspettoLobby.h"
 #include "ComboSemplice.h"
 #include "lobby/PostoRecord.h"
+#include "lobby/lan/Invito.h"
 #include "lobby/lan/ListaServer.h"
+#include "lobby/lan/Vicini.h"
 #include "link/Rete.h"
 #include "lobby/Stretta.h"
 #include "opponents/Sessione.h"
@@ -94,6 +96,15 @@ void frmclient::showEvent(QShowEvent *evento)
     if (!m_caricato) {
         m_caricato = true;
         Form_Load();
+        // The hosts announcing themselves on the network join the list while
+        // the lobby is open.
+        auto *ricerca = new RicercaHost(invito::portaDelGioco(), this);
+        connect(ricerca, &RicercaHost::cambiati, this, [this](const QList<HostTrovato> &trovati) {
+            QList<Trovato> voci;
+            for (const HostTrovato &h : trovati)
+                voci += Trovato{h.nome, h.indirizzo};
+            setTrovati(voci);
+        });
     }
 }
 

@@ -3,7 +3,9 @@
 #include "AspettoLobby.h"
 #include "link/Rete.h"
 #include "lobby/Stretta.h"
+#include "lobby/lan/InoltroPorta.h"
 #include "lobby/lan/Invito.h"
+#include "lobby/lan/Vicini.h"
 #include "opponents/Sessione.h"
 
 #include <QClipboard>
@@ -66,6 +68,9 @@ frmserver::frmserver(QWidget *parent, std::shared_ptr<Sessione> sessione)
 
 frmserver::~frmserver()
 {
+    // Closed without a game: the router forwards nothing any more.
+    if (!m_giocato && m_inoltro)
+        delete m_inoltro.data();
     if (m_pannello && m_pannello != this)
         delete m_pannello.data();
 }
@@ -100,8 +105,69 @@ void frmserver::showEvent(QShowEvent *evento)
     mettiPannello();
     if (!m_avviato) {
         m_avviato = true;
+        avviaVicini();
         Form_Activate();
     }
+}
+
+void frmserver::setChiediAlRouter(bool si)
+{
+    m_chiediRouter = si;
+    mostraRouter();
+}
+
+QString frmserver::nomeAnnunciato() const
+{
+    return m_nomeAnnunciato;
+}
+
+// The lobby is waiting: it says so on the local network, and asks the router.
+void frmserver::avviaVicini()
+{
+    if (!m_annuncio) {
+        m_annuncio = new AnnuncioHost(m_sessione->NomeServer, invito::portaDelGioco(), this);
+        connect(m_annuncio, &AnnuncioHost::annunciato, this,
+                [this] { m_nomeAnnunciato = m_annuncio->nome(); });
+    }
+    if (!m_chiediRouter || m_inoltro)
+        return;
+    std::shared_ptr<Router> router = nuovoRouter ? nuovoRouter() : std::shared_ptr<Router>(routerDiCasa());
+    // The request belongs to the session: the game keeps the port open.
+    m_inoltro = new InoltroPorta(std::move(router), invito::portaDelGioco(), m_sessione.get());
+    InoltroPorta *inoltro = m_inoltro;
+    connect(m_sessione.get(), &Sessione::finita, inoltro, &InoltroPorta::ferma);
+    connect(inoltro, &InoltroPorta::cambiato, this, &frmserver::mostraRouter);
+    inoltro->avvia();
+}
+
+void frmserver::mostraRouter()
+{
+    const QString porta = QString::number(invito::portaDelGioco());
+    QString nota;
+    QString pubblico;
+    if (!m_chiediRouter) {
+        nota = tr("The router is not asked to open port %1 (see Options).").arg(porta);
+    } else if (m_inoltro) {
+        switch (m_inoltro->stato()) {
+        case InoltroPorta::Stato::Fermo: break;
+        case InoltroPorta::Stato::Chiesto:
+            nota = tr("Asking the home router to open port %1 ...").arg(porta);
+            break;
+        case InoltroPorta::Stato::Aperto:
+            pubblico = m_inoltro->indirizzoPubblico();
+            nota = tr("The router forwards port %1 to this computer.").arg(porta);
+            break;
+        case InoltroPorta::Stato::Rifiutato:
+            nota = tr("The router refused to open port %1.").arg(porta);
+            break;
+        case InoltroPorta::Stato::NessunaRisposta:
+            nota = tr("No router answered about port %1.").arg(porta);
+            break;
+        }
+    }
+    m_pubblico = pubblico;
+    m_notaRouter = nota;
+    mostraIndirizzi();
 }
 
 void frmserver::setIndirizzoPubblico(const QString &indirizzo)
@@ -205,6 +271,11 @@ QCoro::Task<> frmserver::cmdplay_Click()
     const bool avanti = co_await m_stretta->daiIlVia();
     if (!io || !avanti)
         co_return;
+    // The game goes on with the port open; a link lost in it ends the request.
+    m_giocato = true;
+    if (m_inoltro)
+        if (Rete *rete = m_sessione->rete())
+            connect(rete, &Rete::caduta, m_inoltro.data(), &InoltroPorta::ferma);
     if (gioca)
         gioca();
     close();

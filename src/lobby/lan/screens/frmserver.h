@@ -3,6 +3,8 @@
 // name, sends its own, and on Play opens the game table as the host. A guest
 // that leaves before Play is reported once, and the lobby waits for the next.
 
+#include "lobby/lan/InoltroPorta.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
@@ -14,6 +16,7 @@ class QPushButton;
 
 namespace orvento {
 
+class AnnuncioHost;
 class Sessione;
 class Stretta;
 
@@ -40,6 +43,21 @@ public:
     // Opens the game table with this lobby's session; the shell wires it.
     std::function<void()> gioca;
 
+    // Whether the lobby asks the home router to forward the game's port (the
+    // player's option; off unless the shell says so). Told in the lobby
+    // either way. Set before the screen is first shown.
+    void setChiediAlRouter(bool si);
+    // The request to the router, while there is one. It lives with the
+    // session: from the lobby's first showing until the session ends, the
+    // link of a game is lost, or the lobby closes without a game.
+    InoltroPorta *inoltro() const { return m_inoltro; }
+    // How a host lobby reaches the home router (tests hand a fake); unset:
+    // the real one.
+    static inline std::function<std::shared_ptr<Router>()> nuovoRouter;
+    // The name the lobby announces itself under on the local network, once
+    // it does (empty: not announced, or no Avahi daemon).
+    QString nomeAnnunciato() const;
+
 
 protected:
     // The handshake starts the first time the screen is shown; later
@@ -57,6 +75,8 @@ private:
     void aggiungiRiga(const QString &riga);
     void mostraIndirizzi();
     void mettiPannello();
+    void avviaVicini();
+    void mostraRouter();
 
     std::shared_ptr<Sessione> m_sessione;
     Stretta *m_stretta;
@@ -65,6 +85,11 @@ private:
     QPointer<QWidget> m_pannello; // the addresses and the invitation, below the lobby
     QString m_pubblico;
     QString m_notaRouter;
+    bool m_chiediRouter = false;
+    bool m_giocato = false;
+    QPointer<InoltroPorta> m_inoltro;
+    AnnuncioHost *m_annuncio = nullptr;
+    QString m_nomeAnnunciato;
 };
 
 } // namespace orvento
