@@ -6,7 +6,7 @@
 #include "base/Impostazioni.h"
 #include "base/Orologio.h"
 #include "game/screens/briscola.h"
-#include "opponents/Forte.h"
+#include "opponents/Maestro.h"
 #include "opponents/Sessione.h"
 #include "opponents/Statistiche.h"
 #include "opponents/screens/FinestraStatistiche.h"
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(w->valoriGrafico().size(), 3);
     }
 
-    // The hint: a card of the player's hand every turn, the strong
+    // The hint: a card of the player's hand every turn, the master
     // computer's when that choice is settled, counted with the game.
     void suggerimento()
     {
@@ -366,10 +366,10 @@ private slots:
             QVERIFY(c && std::find(vista.mano.begin(), vista.mano.end(), c) != vista.mano.end());
             QVERIFY(t->corniceSuggerimento()->isVisible());
             // With the deck gone every card is known and the search is exact:
-            // the hint is the strong computer's own card.
+            // the hint is the master computer's own card.
             if (vista.carteDaPescare == 0) {
                 Casuale rnd(7);
-                QCOMPARE(c, vista.mano[sceltaForte(vista, rnd)]);
+                QCOMPARE(c, vista.mano[sceltaMaestro(vista, rnd)]);
                 ++confrontati;
             }
             clicca(t->carta(c));
