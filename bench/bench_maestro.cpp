@@ -6,10 +6,12 @@
 // is timed by the wall clock and by the CPU time of its own thread. Each
 // figure is printed with its goal.
 //
-// briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [name=value ...]
+// briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--jobs J] [name=value ...]
 //   N games per seat assignment (1000). --ideas then plays master against
 //   classic and against strong with one idea taken away at a time.
 //   --only-classic skips the matches against strong (quicker while tuning).
+//   --jobs J plays up to J matches at once, each on its own thread (the
+//   times per decision are then best read by the CPU time of the thread).
 //   name=value sets a parameter of the master's search (mani, campioni,
 //   profondita, ignote, lette, imprevisto, tetto).
 
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -115,7 +118,7 @@ Conto incontro(const Fabbrica &x, const Fabbrica &y, long long n, std::uint64_t 
 void quota(const char *nome, const Conto &c, double obiettivo, double obiettivoBasso, bool bassoStretto)
 {
     const Intervallo iv = intervallo95(c.vinte, c.vinte + c.perse);
-    std::printf("%-26s wins %5lld draws %4lld loses %5lld  points %.2f-%.2f  not drawn won %5.1f %% [%.1f, %.1f]",
+    std::printf("%-46s wins %5lld draws %4lld loses %5lld  points %.2f-%.2f  not drawn won %5.1f %% [%.1f, %.1f]",
                 nome, c.vinte, c.patte, c.perse, double(c.punti) / double(c.vinte + c.patte + c.perse),
                 double(c.puntiAltrui) / double(c.vinte + c.patte + c.perse), 100 * c.quota(), 100 * iv.basso,
                 100 * iv.alto);
@@ -141,6 +144,7 @@ int main(int argc, char *argv[])
     long long n = 1000;
     std::uint64_t seme = 1;
     bool idee = false, soloClassico = false;
+    int lavori = 1;
     ParametriMaestro p;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -151,6 +155,8 @@ int main(int argc, char *argv[])
             idee = true;
         } else if (a == QStringLiteral("--only-classic")) {
             soloClassico = true;
+        } else if (a == QStringLiteral("--jobs") && i + 1 < args.size()) {
+            lavori = std::max(1, args[++i].toInt());
         } else if (a.contains(QLatin1Char('='))) {
             const QString nome = a.section(QLatin1Char('='), 0, 0);
             const double v = a.section(QLatin1Char('='), 1).toDouble();
@@ -172,7 +178,7 @@ int main(int argc, char *argv[])
         }
     }
     if (n <= 0) {
-        std::fprintf(stderr, "usage: briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [name=value ...]\n");
+        std::fprintf(stderr, "usage: briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--jobs J] [name=value ...]\n");
         return 2;
     }
     std::printf("%lld games with each seat assignment, seed %llu; master: mani %d campioni %d profondita %d "
@@ -180,15 +186,71 @@ int main(int argc, char *argv[])
                 n, (unsigned long long)seme, p.mani, p.campioni, p.profondita, p.ignoteEsatte, p.giocateLette,
                 p.imprevisto, (long long)p.tettoNodi, p.spanna);
 
-    Misurato *m = nullptr;
-    const Conto mc = incontro(maestro(p), classico(), n, seme, &m);
-    const std::unique_ptr<Misurato> misurato(m);
-    quota("master against classic", mc, 0.83, 0.81, false);
+    // The matches, each a job: started as threads allow, printed in order.
+    struct Lavoro {
+        std::string nome;
+        Fabbrica x, y;
+        double obiettivo = 0, basso = 0;
+        bool stretto = false;
+        Misurato *misura = nullptr;
+        std::future<Conto> esito;
+    };
+    std::vector<std::unique_ptr<Lavoro>> lavoriInCoda;
+    const auto aggiungi = [&](std::string nome, Fabbrica x, Fabbrica y, double obiettivo = 0, double basso = 0,
+                              bool stretto = false) {
+        auto l = std::make_unique<Lavoro>();
+        l->nome = std::move(nome);
+        l->x = std::move(x);
+        l->y = std::move(y);
+        l->obiettivo = obiettivo;
+        l->basso = basso;
+        l->stretto = stretto;
+        lavoriInCoda.push_back(std::move(l));
+    };
+    aggiungi("master against classic", maestro(p), classico(), 0.83, 0.81);
     if (!soloClassico)
-        quota("master against strong", incontro(maestro(p), forte(), n, seme), 0.55, 0.50, true);
-    quota("classic against classic", incontro(classico(), classico(), n, seme), 0, 0, false);
+        aggiungi("master against strong", maestro(p), forte(), 0.55, 0.50, true);
+    aggiungi("classic against classic", classico(), classico());
     if (!soloClassico)
-        quota("strong against classic", incontro(forte(), classico(), n, seme), 0, 0, false);
+        aggiungi("strong against classic", forte(), classico());
+    if (idee) {
+        struct Idea {
+            const char *senza;
+            void (*togli)(ParametriMaestro &);
+        };
+        const Idea elenco[] = {
+            {"playing for points, not to win", [](ParametriMaestro &q) { q.perVincere = false; }},
+            {"not reading the opponent's plays", [](ParametriMaestro &q) { q.giocateLette = 0; }},
+            {"one draw per chance node", [](ParametriMaestro &q) { q.campioni = 1; }},
+            {"exact from 4 unseen, not 8", [](ParametriMaestro &q) { q.ignoteEsatte = 4; }},
+        };
+        for (const Idea &idea : elenco) {
+            ParametriMaestro q = p;
+            idea.togli(q);
+            aggiungi(std::string("vs classic, ") + idea.senza, maestro(q), classico());
+            if (!soloClassico)
+                aggiungi(std::string("vs strong, ") + idea.senza, maestro(q), forte());
+        }
+    }
+    std::size_t avviati = 0;
+    const auto avvia = [&] {
+        Lavoro *l = lavoriInCoda[avviati++].get();
+        l->esito = std::async(std::launch::async, [l, n, seme] { return incontro(l->x, l->y, n, seme, &l->misura); });
+    };
+    while (avviati < lavoriInCoda.size() && avviati < std::size_t(lavori))
+        avvia();
+    for (std::size_t i = 0; i < lavoriInCoda.size(); ++i) {
+        Lavoro &l = *lavoriInCoda[i];
+        const Conto c = l.esito.get();
+        if (avviati < lavoriInCoda.size())
+            avvia();
+        if (i == 4 || (soloClassico && i == 2))
+            std::printf("each idea taken away in turn (same decks):\n");
+        quota(l.nome.c_str(), c, l.obiettivo, l.basso, l.stretto);
+    }
+    const std::unique_ptr<Misurato> misurato(lavoriInCoda[0]->misura);
+    for (std::size_t i = 1; i < lavoriInCoda.size(); ++i)
+        delete lavoriInCoda[i]->misura;
 
     std::printf("master's decisions against classic: %zu\n", misurato->muro.size());
     riga("median time, wall clock", mediana(misurato->muro), 50);
@@ -205,26 +267,5 @@ int main(int argc, char *argv[])
     }
     std::printf("\n");
 
-    if (idee) {
-        struct Idea {
-            const char *senza;
-            void (*togli)(ParametriMaestro &);
-        };
-        const Idea elenco[] = {
-            {"playing for points, not to win", [](ParametriMaestro &q) { q.perVincere = false; }},
-            {"without reading the opponent's plays", [](ParametriMaestro &q) { q.giocateLette = 0; }},
-            {"one draw per chance node", [](ParametriMaestro &q) { q.campioni = 1; }},
-            {"exact from 4 unseen cards, not 8", [](ParametriMaestro &q) { q.ignoteEsatte = 4; }},
-        };
-        std::printf("each idea taken away in turn (same decks):\n");
-        for (const Idea &idea : elenco) {
-            ParametriMaestro q = p;
-            idea.togli(q);
-            const std::string nome = std::string(idea.senza);
-            quota(("vs classic, " + nome).c_str(), incontro(maestro(q), classico(), n, seme), 0, 0, false);
-            if (!soloClassico)
-                quota(("vs strong, " + nome).c_str(), incontro(maestro(q), forte(), n, seme), 0, 0, false);
-        }
-    }
     return 0;
 }

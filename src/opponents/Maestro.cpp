@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace orvento {
@@ -54,16 +53,59 @@ Carta ennesima(Maschera m, int n)
     return Carta(std::countr_zero(m));
 }
 
-struct Chiave {
-    Maschera mia, sua, mazzo;
-    int resto; // who leads and the points so far
-    bool operator==(const Chiave &) const = default;
-};
-struct HashChiave {
-    std::size_t operator()(const Chiave &k) const
+// What the exact search remembers: the worth of a position at the start of a
+// trick, found again when another order of plays or draws reaches it. A
+// table of fixed size per thread, emptied for each decision by a new
+// generation number rather than by clearing it.
+class Memoria {
+public:
+    Memoria()
     {
-        return std::size_t(mescolaSeme(k.mia ^ mescolaSeme(k.sua ^ mescolaSeme(k.mazzo ^ std::uint64_t(k.resto)))));
+        thread_local std::vector<Voce> tavola(kVoci);
+        thread_local std::uint32_t generazione = 0;
+        m_voci = &tavola;
+        m_generazione = ++generazione;
     }
+
+    // The worth stored for this position, if any.
+    const double *trova(Maschera mia, Maschera sua, Maschera resto) const
+    {
+        for (std::size_t i = posto(mia, sua, resto), n = 0; n < kProve; ++n, i = (i + 1) & (kVoci - 1)) {
+            const Voce &v = (*m_voci)[i];
+            if (v.generazione != m_generazione)
+                return nullptr;
+            if (v.mia == mia && v.sua == sua && v.resto == resto)
+                return &v.valore;
+        }
+        return nullptr;
+    }
+    // Stores it; a crowded neighbourhood is left alone (the worth is then
+    // worked out again when met again).
+    void metti(Maschera mia, Maschera sua, Maschera resto, double valore)
+    {
+        for (std::size_t i = posto(mia, sua, resto), n = 0; n < kProve; ++n, i = (i + 1) & (kVoci - 1)) {
+            Voce &v = (*m_voci)[i];
+            if (v.generazione != m_generazione) {
+                v = {mia, sua, resto, valore, m_generazione};
+                return;
+            }
+        }
+    }
+
+private:
+    struct Voce {
+        Maschera mia = 0, sua = 0, resto = 0;
+        double valore = 0;
+        std::uint32_t generazione = 0;
+    };
+    static constexpr std::size_t kVoci = std::size_t(1) << 18;
+    static constexpr std::size_t kProve = 16;
+    static std::size_t posto(Maschera mia, Maschera sua, Maschera resto)
+    {
+        return std::size_t(mescolaSeme(mia ^ mescolaSeme(sua ^ mescolaSeme(resto)))) & (kVoci - 1);
+    }
+    std::vector<Voce> *m_voci;
+    std::uint32_t m_generazione;
 };
 
 class Motore {
@@ -178,11 +220,12 @@ private:
                 return giocaFinoAllaFine(s, seme);
             return valore(s, prof, seme);
         }
-        const Chiave k{s.mano[0], s.mano[1], s.mazzo, s.primo + 2 * s.punti};
-        if (const auto it = m_memoria.find(k); it != m_memoria.end())
-            return it->second;
+        // The covered cards, who leads and the points so far, in one word.
+        const Maschera resto = s.mazzo | (Maschera(s.primo + 2 * s.punti) << 48);
+        if (const double *v = m_memoria.trova(s.mano[0], s.mano[1], resto))
+            return *v;
         const double v = valore(s, prof, seme);
-        m_memoria.emplace(k, v);
+        m_memoria.metti(s.mano[0], s.mano[1], resto, v);
         return v;
     }
 
@@ -230,7 +273,7 @@ private:
     Carta m_briscola;
     const ParametriMaestro &m_p;
     bool m_esatto;
-    std::unordered_map<Chiave, double, HashChiave> m_memoria;
+    Memoria m_memoria;
 };
 
 Stato radice(const Vista &v, const Situazione &s, Maschera manoSua)
