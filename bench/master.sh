@@ -5,10 +5,16 @@
 # and strong against classic as baselines on the same decks in the same run;
 # and the time of each master decision on one core (goals: median at most
 # 50 ms, worst at most 500 ms). Arguments go to the program:
-# [N games per seat] [--seed S] [--ideas] [--only-classic].
+# [N games per seat] [--seed S] [--ideas] [--only-classic] [--jobs J].
+# With one job the program is held to one core; with more, each match runs
+# on a thread of its own, and the CPU time of the master's own thread is the
+# figure that tells its speed on one core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN="${BUILD:-build}/bin"
 [ -x "$BIN/briscola-bench-master" ] || { echo "build first: $BIN/briscola-bench-master missing" >&2; exit 1; }
 uptime
-exec taskset -c 0 "$BIN/briscola-bench-master" "$@"
+case " $* " in
+*" --jobs "*) exec "$BIN/briscola-bench-master" "$@" ;;
+*) exec taskset -c 0 "$BIN/briscola-bench-master" "$@" ;;
+esac

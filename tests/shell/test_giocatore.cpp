@@ -308,6 +308,31 @@ private slots:
         QFAIL("no match ended in 12 games");
     }
 
+    // A game against the master computer is counted as one against the
+    // master, not the classic level.
+    void statisticheMaestro()
+    {
+        const QString file = dir.filePath(QStringLiteral("maestro.json"));
+        apri();
+        finestra->setFileStatistiche(file);
+        briscola *t = controComputer();
+        QVERIFY(t);
+        t->computer()->actions().at(2)->trigger();
+        QCOMPARE(finestra->sessione()->livello(), Livello::Maestro);
+        QCOMPARE(salvate.last().livello, QStringLiteral("master"));
+        // The game under way ends against the classic level; the next deal
+        // brings the master.
+        frmscore *s = giocaFinoAllaFine(t);
+        QVERIFY(s);
+        clicca(s->Command1);
+        QVERIFY(prova::tavoloDistribuito(finestra));
+        QCOMPARE(finestra->sessione()->livelloSeduto(), std::optional<Livello>(Livello::Maestro));
+        QVERIFY(giocaFinoAllaFine(t));
+        const Statistiche letta = Statistiche::carica(file);
+        QCOMPARE(letta.riepilogo(TipoAvversario::Maestro).partite, 1);
+        QCOMPARE(letta.riepilogo(TipoAvversario::Classico).partite, 1);
+    }
+
     // Three games counted in the file and in the window; the score screen
     // says who won.
     void statistiche()
