@@ -254,119 +254,124 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <source>Master computer</source>
+        <translation>Computer maestro</translation>
+    </message>
+    <message>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="56"/>
         <source>Local network</source>
         <translation>Rete locale</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="55"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="56"/>
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="58"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="59"/>
         <source>&amp;Opponent:</source>
         <translation>&amp;Avversario:</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="66"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="67"/>
         <source>Games played</source>
         <translation>Partite giocate</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="67"/>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="94"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="68"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="95"/>
         <source>Won</source>
         <translation>Vinte</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="68"/>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="106"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="69"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="107"/>
         <source>Drawn</source>
         <translation>Pareggiate</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="69"/>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="97"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="70"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="98"/>
         <source>Lost</source>
         <translation>Perse</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="70"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="71"/>
         <source>Share of games won</source>
         <translation>Percentuale di vittorie</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="71"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="72"/>
         <source>Average points per game</source>
         <translation>Punti medi per partita</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="72"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="73"/>
         <source>Best game (points)</source>
         <translation>Miglior partita (punti)</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="73"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="74"/>
         <source>Current winning streak</source>
         <translation>Vittorie di fila in corso</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="74"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="75"/>
         <source>Best winning streak</source>
         <translation>Più vittorie di fila</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="75"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="76"/>
         <source>Matches played</source>
         <translation>Incontri giocati</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="76"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="77"/>
         <source>Matches won</source>
         <translation>Incontri vinti</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="77"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="78"/>
         <source>Hints asked for</source>
         <translation>Suggerimenti chiesti</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="125"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="126"/>
         <source>Point margin</source>
         <translation>Scarto di punti</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="142"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="143"/>
         <source>The statistics could not be saved.</source>
         <translation>Non è stato possibile salvare le statistiche.</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="148"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="149"/>
         <source>&amp;Reset</source>
         <translation>A&amp;zzera</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="149"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="150"/>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="241"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="242"/>
         <source>Your last %1 games, oldest first</source>
         <translation>Le tue ultime %1 partite, dalla più vecchia</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="242"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="243"/>
         <source>Your last game</source>
         <translation>La tua ultima partita</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="243"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="244"/>
         <source>No games yet</source>
         <translation>Ancora nessuna partita</translation>
     </message>
     <message>
-        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="287"/>
+        <location filename="../src/opponents/screens/FinestraStatistiche.cpp" line="288"/>
         <source>Clear the statistics of every opponent? This cannot be undone.</source>
         <translation>Cancellare le statistiche di tutti gli avversari? Non si potrà tornare indietro.</translation>
     </message>
@@ -444,21 +449,30 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="50"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="43"/>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="45"/>
         <source>&amp;Computer:</source>
         <translation>&amp;Computer:</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="52"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="47"/>
         <source>&amp;Match play: the first to win two games wins the match</source>
         <translation>&amp;Incontro: vince chi vince per primo due partite</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="55"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="50"/>
         <source>&amp;Status line under the cards</source>
         <translation>Riga di &amp;stato sotto le carte</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="58"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="53"/>
         <source>Cards played &amp;panel</source>
         <translation>&amp;Pannello delle carte uscite</translation>
     </message>
@@ -475,36 +489,42 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="69"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="66"/>
         <source>Music volume</source>
         <translation>Volume della musica</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="67"/>
         <source>M&amp;ute</source>
         <translation>M&amp;uto</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="69"/>
         <source>Music &amp;volume:</source>
         <translation>&amp;Volume della musica:</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="76"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
         <source>Card sound volume</source>
         <translation>Volume del suono delle carte</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="75"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
         <source>Mu&amp;te</source>
         <translation>Mu&amp;to</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="79"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
         <source>Card sound vo&amp;lume:</source>
         <translation>Vo&amp;lume del suono delle carte:</translation>
     </message>
@@ -536,36 +556,42 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="121"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="85"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="82"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="135"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="99"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="96"/>
         <source>The new pace holds from the next move.</source>
         <translation>Il nuovo ritmo vale dalla prossima mossa.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="137"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="98"/>
         <source>The computer plays at the new level from the next deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prossima distribuzione.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="138"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="99"/>
         <source>The computer plays at the new level from the first deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prima distribuzione.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
         <source>Match play counts from the next game.</source>
         <translation>L&apos;incontro si conta dalla prossima partita.</translation>
     </message>
     <message>
         <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
         <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
         <source>Match play is off.</source>
         <translation>Incontro disattivato.</translation>
     </message>
@@ -673,42 +699,54 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="109"/>
         <location filename="../src/game/screens/briscola.cpp" line="118"/>
+        <location filename="../src/game/screens/briscola.cpp" line="111"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="109"/>
         <location filename="../src/game/screens/briscola.cpp" line="118"/>
+        <location filename="../src/game/screens/briscola.cpp" line="113"/>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="117"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="190"/>
         <location filename="../src/game/screens/briscola.cpp" line="200"/>
+        <location filename="../src/game/screens/briscola.cpp" line="198"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="210"/>
         <location filename="../src/game/screens/briscola.cpp" line="220"/>
+        <location filename="../src/game/screens/briscola.cpp" line="218"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="213"/>
         <location filename="../src/game/screens/briscola.cpp" line="223"/>
+        <location filename="../src/game/screens/briscola.cpp" line="221"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="214"/>
         <location filename="../src/game/screens/briscola.cpp" line="224"/>
+        <location filename="../src/game/screens/briscola.cpp" line="222"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="223"/>
         <location filename="../src/game/screens/briscola.cpp" line="233"/>
+        <location filename="../src/game/screens/briscola.cpp" line="231"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -717,126 +755,153 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/game/screens/briscola.cpp" line="1026"/>
         <location filename="../src/game/screens/briscola.cpp" line="256"/>
         <location filename="../src/game/screens/briscola.cpp" line="1071"/>
+        <location filename="../src/game/screens/briscola.cpp" line="254"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1036"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="247"/>
         <location filename="../src/game/screens/briscola.cpp" line="257"/>
+        <location filename="../src/game/screens/briscola.cpp" line="255"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="248"/>
         <location filename="../src/game/screens/briscola.cpp" line="258"/>
+        <location filename="../src/game/screens/briscola.cpp" line="256"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="249"/>
         <location filename="../src/game/screens/briscola.cpp" line="259"/>
+        <location filename="../src/game/screens/briscola.cpp" line="257"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="278"/>
         <location filename="../src/game/screens/briscola.cpp" line="288"/>
+        <location filename="../src/game/screens/briscola.cpp" line="286"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="290"/>
         <location filename="../src/game/screens/briscola.cpp" line="300"/>
+        <location filename="../src/game/screens/briscola.cpp" line="298"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="297"/>
         <location filename="../src/game/screens/briscola.cpp" line="307"/>
+        <location filename="../src/game/screens/briscola.cpp" line="305"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="304"/>
         <location filename="../src/game/screens/briscola.cpp" line="314"/>
+        <location filename="../src/game/screens/briscola.cpp" line="312"/>
         <source>&amp;New game</source>
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="308"/>
         <location filename="../src/game/screens/briscola.cpp" line="318"/>
+        <location filename="../src/game/screens/briscola.cpp" line="316"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="311"/>
         <location filename="../src/game/screens/briscola.cpp" line="321"/>
+        <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="315"/>
         <location filename="../src/game/screens/briscola.cpp" line="325"/>
+        <location filename="../src/game/screens/briscola.cpp" line="323"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <location filename="../src/game/screens/briscola.cpp" line="329"/>
+        <location filename="../src/game/screens/briscola.cpp" line="327"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="319"/>
         <location filename="../src/game/screens/briscola.cpp" line="329"/>
+        <location filename="../src/game/screens/briscola.cpp" line="327"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="332"/>
         <location filename="../src/game/screens/briscola.cpp" line="342"/>
+        <location filename="../src/game/screens/briscola.cpp" line="328"/>
+        <source>&amp;Master</source>
+        <translation>&amp;Maestro</translation>
+    </message>
+    <message>
+        <location filename="../src/game/screens/briscola.cpp" line="341"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="337"/>
         <location filename="../src/game/screens/briscola.cpp" line="347"/>
+        <location filename="../src/game/screens/briscola.cpp" line="346"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="356"/>
         <location filename="../src/game/screens/briscola.cpp" line="366"/>
+        <location filename="../src/game/screens/briscola.cpp" line="365"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="359"/>
         <location filename="../src/game/screens/briscola.cpp" line="369"/>
+        <location filename="../src/game/screens/briscola.cpp" line="368"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="363"/>
         <location filename="../src/game/screens/briscola.cpp" line="373"/>
+        <location filename="../src/game/screens/briscola.cpp" line="372"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="368"/>
         <location filename="../src/game/screens/briscola.cpp" line="378"/>
+        <location filename="../src/game/screens/briscola.cpp" line="377"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="374"/>
         <location filename="../src/game/screens/briscola.cpp" line="384"/>
+        <location filename="../src/game/screens/briscola.cpp" line="383"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="375"/>
         <location filename="../src/game/screens/briscola.cpp" line="385"/>
+        <location filename="../src/game/screens/briscola.cpp" line="384"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -845,12 +910,15 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/game/screens/briscola.cpp" line="826"/>
         <location filename="../src/game/screens/briscola.cpp" line="658"/>
         <location filename="../src/game/screens/briscola.cpp" line="871"/>
+        <location filename="../src/game/screens/briscola.cpp" line="622"/>
+        <location filename="../src/game/screens/briscola.cpp" line="835"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="619"/>
         <location filename="../src/game/screens/briscola.cpp" line="664"/>
+        <location filename="../src/game/screens/briscola.cpp" line="628"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
@@ -860,72 +928,85 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/game/screens/briscola.cpp" line="697"/>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="597"/>
         <location filename="../src/shell/screens/MDIContainer.cpp" line="600"/>
+        <location filename="../src/game/screens/briscola.cpp" line="661"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="578"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="669"/>
         <location filename="../src/game/screens/briscola.cpp" line="714"/>
+        <location filename="../src/game/screens/briscola.cpp" line="678"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="670"/>
         <location filename="../src/game/screens/briscola.cpp" line="715"/>
+        <location filename="../src/game/screens/briscola.cpp" line="679"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="696"/>
         <location filename="../src/game/screens/briscola.cpp" line="741"/>
+        <location filename="../src/game/screens/briscola.cpp" line="705"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="709"/>
         <location filename="../src/game/screens/briscola.cpp" line="754"/>
+        <location filename="../src/game/screens/briscola.cpp" line="718"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="711"/>
         <location filename="../src/game/screens/briscola.cpp" line="756"/>
+        <location filename="../src/game/screens/briscola.cpp" line="720"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="776"/>
         <location filename="../src/game/screens/briscola.cpp" line="821"/>
+        <location filename="../src/game/screens/briscola.cpp" line="785"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="828"/>
         <location filename="../src/game/screens/briscola.cpp" line="873"/>
+        <location filename="../src/game/screens/briscola.cpp" line="837"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="831"/>
         <location filename="../src/game/screens/briscola.cpp" line="876"/>
+        <location filename="../src/game/screens/briscola.cpp" line="840"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="834"/>
         <location filename="../src/game/screens/briscola.cpp" line="879"/>
+        <location filename="../src/game/screens/briscola.cpp" line="843"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="840"/>
         <location filename="../src/game/screens/briscola.cpp" line="885"/>
+        <location filename="../src/game/screens/briscola.cpp" line="849"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="842"/>
         <location filename="../src/game/screens/briscola.cpp" line="887"/>
+        <location filename="../src/game/screens/briscola.cpp" line="851"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
@@ -934,6 +1015,8 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/game/screens/briscola.cpp" line="1131"/>
         <location filename="../src/game/screens/briscola.cpp" line="958"/>
         <location filename="../src/game/screens/briscola.cpp" line="1176"/>
+        <location filename="../src/game/screens/briscola.cpp" line="923"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1141"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
@@ -942,36 +1025,43 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <location filename="../src/game/screens/briscola.cpp" line="1132"/>
         <location filename="../src/game/screens/briscola.cpp" line="959"/>
         <location filename="../src/game/screens/briscola.cpp" line="1177"/>
+        <location filename="../src/game/screens/briscola.cpp" line="924"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1142"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1007"/>
         <location filename="../src/game/screens/briscola.cpp" line="1052"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1017"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1112"/>
         <location filename="../src/game/screens/briscola.cpp" line="1157"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1122"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1123"/>
         <location filename="../src/game/screens/briscola.cpp" line="1168"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1133"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1127"/>
         <location filename="../src/game/screens/briscola.cpp" line="1172"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1137"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
         <location filename="../src/game/screens/briscola.cpp" line="1219"/>
         <location filename="../src/game/screens/briscola.cpp" line="1264"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1229"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -1389,6 +1479,7 @@ Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la por
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="156"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="222"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
         <source>Click &apos;Play&apos; button to continue.</source>
         <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
     </message>
@@ -1396,6 +1487,7 @@ Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la por
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="260"/>
+        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
         <source>The connection was lost.
 No player is still connected on the network.</source>
         <translation>La connessione si è interrotta.

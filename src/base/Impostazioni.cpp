@@ -71,7 +71,7 @@ Impostazioni Impostazioni::leggi(QSettings &f)
     if (!nome.contains(u'\n') && !nome.contains(u'\r') && !nome.contains(QChar(0)))
         i.nome = nome;
     const QString livello = f.value(QStringLiteral("computer/level")).toString();
-    if (livello == u"classic" || livello == u"strong")
+    if (livello == u"classic" || livello == u"strong" || livello == u"master")
         i.livello = livello;
     i.musica = intero(f, "sound/song", i.musica, 0, 6);
     i.volumeMusica = intero(f, "sound/musicVolume", i.volumeMusica, 0, 100);

@@ -1,5 +1,7 @@
 #include "Forte.h"
 
+#include "Ricerca.h"
+
 #include "game/Carte.h"
 
 #include <QtGlobal>
@@ -20,29 +22,7 @@ int mondiPredefiniti()
     return mondi;
 }
 
-namespace {
-
-// A set of cards: bit n for card n (1..40).
-using Maschera = std::uint64_t;
-constexpr Maschera bit(int c) { return Maschera(1) << c; }
-constexpr Maschera kMazzoIntero = ((Maschera(1) << (kCarte + 1)) - 1) & ~Maschera(1);
-
-// The game's trick rule for one briscola suit, asked of `verifica` once for
-// every pair of cards, and the points of every card.
-struct Regole {
-    // primoPrende[a][c]: the card led, a, keeps the trick against the answer c.
-    std::array<std::array<bool, kCarte + 1>, kCarte + 1> primoPrende{};
-    std::array<int, kCarte + 1> punti{}; // 0 for "no card", unlike `Punti`
-    // What spending a card costs a hand, for the order in which moves are
-    // tried and for the quick rule player: its points first, a briscola more
-    // than any plain card, and between equals the weaker card is cheaper.
-    std::array<int, kCarte + 1> costo{};
-    // The order in which the quick rule player leads: plain cards worth
-    // nothing, then jacks, knights and kings, then the same in briscola, and
-    // threes and aces last; the weaker card first within each.
-    std::array<int, kCarte + 1> guida{};
-    int semeBriscola = 0;
-};
+namespace ricerca {
 
 const Regole &regole(int semeBriscola)
 {
@@ -113,16 +93,6 @@ int gioca(const Mondo &m, Nodo &n, Carta c)
     n.primo = prende;
     n.tavolo = 0;
     return prende == 0 ? punti : 0;
-}
-
-int carte(Maschera m, Carta *out)
-{
-    int k = 0;
-    while (m) {
-        out[k++] = Carta(std::countr_zero(m));
-        m &= m - 1;
-    }
-    return k;
 }
 
 // The quick rule player: it plays each sampled deal on to its end, and it is
@@ -273,29 +243,10 @@ private:
     const Mondo &m_m;
 };
 
-// What the view tells: the own hand, the cards not yet seen, how they split
-// between the opponent's hand and the deck. False when the view does not add
-// up (then no deal can be sampled from it).
-struct Vista {
-    Maschera mia = 0;
-    Maschera ignote = 0;
-    int sue = 0;     // cards in the opponent's hand
-    int coperte = 0; // covered cards in the deck
-    int presa = 1;
-    Carta tavolo = 0;
-    Carta briscola = 0;
-    const Regole *r = nullptr;
-    // The opponent's part in each finished trick k: its card, and the card
-    // it answered (0 when it led). Known only when the plays add up.
-    std::array<Carta, 21> giocataSua{};
-    std::array<Carta, 21> rispostaA{};
-    bool storia = false;
-};
-
 // Who led each finished trick. The view does not say who led the first one,
 // but the winner of each trick leads the next, so only one of the two
 // guesses brings the lead of the trick being played to the right side.
-void leggiStoria(const Situazione &s, Vista &v)
+static void leggiStoria(const Situazione &s, Vista &v)
 {
     const int prese = int(s.uscite.size()) / 2;
     for (int guidaIo = 0; guidaIo < 2; ++guidaIo) {
@@ -377,12 +328,6 @@ double probabilita(const Regole &r, Maschera mano, Carta tavolo, Carta giocata, 
 // this spreads into many histories, but two histories that drew the same
 // cards in another order reach the same hand, so the hands of each trick are
 // merged as they meet and the work stays small.
-struct Ipotesi {
-    Maschera mano;
-    double peso;
-};
-using Ipotesi_ = std::vector<Ipotesi>;
-
 double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, double imprevisto,
                        Ipotesi_ &livello, Ipotesi_ &prossimo, std::int64_t &nodi)
 {
@@ -421,19 +366,19 @@ double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, dou
 
 // How much a sampled deal counts: how well the opponent hand it gives
 // explains the opponent's last plays (the card it led now included).
-double peso(const Vista &v, Maschera manoSua, const ParametriForte &p, Ipotesi_ &livello, Ipotesi_ &prossimo,
-            std::int64_t &nodi)
+double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevisto, Ipotesi_ &livello,
+            Ipotesi_ &prossimo, std::int64_t &nodi)
 {
-    if (!v.storia || p.giocateLette <= 0)
+    if (!v.storia || giocateLette <= 0)
         return 1;
     double w = 1;
-    int quante = p.giocateLette;
+    int quante = giocateLette;
     if (v.tavolo) {
         manoSua |= bit(v.tavolo);
-        w = probabilita(*v.r, manoSua, 0, v.tavolo, p.imprevisto);
+        w = probabilita(*v.r, manoSua, 0, v.tavolo, imprevisto);
         --quante;
     }
-    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, p.imprevisto, livello, prossimo, nodi);
+    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, imprevisto, livello, prossimo, nodi);
 }
 
 // Deals the unseen cards at random: the opponent's hand, the last covered
@@ -482,7 +427,9 @@ int primoSlotPieno(const Situazione &s)
     return 0;
 }
 
-} // namespace
+} // namespace ricerca
+
+using namespace ricerca;
 
 std::optional<EsitoFinale> risolviFinale(const Situazione &s)
 {
@@ -551,7 +498,7 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
         Nodo radice;
         const Mondo m = campiona(v, rnd, radice);
         ++st.mondi;
-        const double w = peso(v, radice.mano[1], p, livello, prossimo, st.nodi);
+        const double w = peso(v, radice.mano[1], p.giocateLette, p.imprevisto, livello, prossimo, st.nodi);
         if (w <= 0)
             continue;
         if (esatto) {

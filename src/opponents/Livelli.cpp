@@ -2,12 +2,21 @@
 
 #include "AvversarioComputer.h"
 #include "AvversarioForte.h"
+#include "AvversarioMaestro.h"
 
 namespace orvento {
 
 QString nomeLivello(Livello livello)
 {
-    return livello == Livello::Forte ? QStringLiteral("strong") : QStringLiteral("classic");
+    switch (livello) {
+    case Livello::Forte:
+        return QStringLiteral("strong");
+    case Livello::Maestro:
+        return QStringLiteral("master");
+    case Livello::Classico:
+        break;
+    }
+    return QStringLiteral("classic");
 }
 
 std::optional<Livello> livelloDaNome(QStringView nome)
@@ -16,6 +25,8 @@ std::optional<Livello> livelloDaNome(QStringView nome)
         return Livello::Classico;
     if (nome == u"strong")
         return Livello::Forte;
+    if (nome == u"master")
+        return Livello::Maestro;
     return std::nullopt;
 }
 
@@ -23,6 +34,8 @@ std::unique_ptr<Avversario> nuovoComputer(Livello livello, Casuale *rnd)
 {
     if (livello == Livello::Forte)
         return std::make_unique<AvversarioForte>(rnd);
+    if (livello == Livello::Maestro)
+        return std::make_unique<AvversarioMaestro>(rnd);
     return std::make_unique<AvversarioComputer>(rnd);
 }
 

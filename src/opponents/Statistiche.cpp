@@ -78,6 +78,8 @@ QString chiaveTipo(TipoAvversario tipo)
         return QStringLiteral("classic");
     case TipoAvversario::Forte:
         return QStringLiteral("strong");
+    case TipoAvversario::Maestro:
+        return QStringLiteral("master");
     case TipoAvversario::Lan:
         return QStringLiteral("lan");
     case TipoAvversario::Modem:

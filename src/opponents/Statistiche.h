@@ -24,11 +24,13 @@
 
 namespace orvento {
 
-enum class TipoAvversario { Classico, Forte, Lan, Modem };
+enum class TipoAvversario { Classico, Forte, Maestro, Lan, Modem };
 inline constexpr std::array kTipiAvversario{TipoAvversario::Classico, TipoAvversario::Forte,
-                                            TipoAvversario::Lan, TipoAvversario::Modem};
+                                            TipoAvversario::Maestro, TipoAvversario::Lan,
+                                            TipoAvversario::Modem};
 
-// The kind's key in the file: "classic", "strong", "lan", "modem".
+// The kind's key in the file: "classic", "strong", "master", "lan",
+// "modem".
 QString chiaveTipo(TipoAvversario tipo);
 std::optional<TipoAvversario> tipoDaChiave(QStringView chiave);
 

@@ -6,6 +6,7 @@
 #include "game/screens/briscola.h"
 #include "opponents/AvversarioComputer.h"
 #include "opponents/AvversarioForte.h"
+#include "opponents/AvversarioMaestro.h"
 #include "opponents/Sessione.h"
 
 #include <QAction>
@@ -85,13 +86,15 @@ private slots:
 
     // Strong chosen during a game: the game ends against the computer it
     // began with, the next deal brings the strong one, played to its end;
-    // Classic chosen then is back at the deal after.
+    // Classic chosen then is back at the deal after. Master, chosen last,
+    // plays the deal after that to its end, searching on the thread pool.
     void livelloAllaProssimaMano()
     {
         QCOMPARE(tavolo->computer()->menuAction()->isVisible(), true);
-        QCOMPARE(tavolo->computer()->actions().size(), 2);
+        QCOMPARE(tavolo->computer()->actions().size(), 3);
         QVERIFY(voce(0)->isChecked());
         QVERIFY(!voce(1)->isChecked());
+        QVERIFY(!voce(2)->isChecked());
 
         tavolo->Form_Activate();
         Avversario *primo = &sessione->avversario();
@@ -113,6 +116,14 @@ private slots:
 
         tavolo->Form_Activate();
         QVERIFY(dynamic_cast<AvversarioComputer *>(&sessione->avversario()));
+        voce(2)->trigger();
+        QCOMPARE(sessione->livello(), Livello::Maestro);
+        QVERIFY(!voce(0)->isChecked() && !voce(1)->isChecked() && voce(2)->isChecked());
+        QVERIFY(giocaFinoAllaFine());
+
+        tavolo->Form_Activate();
+        QVERIFY(dynamic_cast<AvversarioMaestro *>(&sessione->avversario()));
+        QVERIFY(giocaFinoAllaFine());
     }
 
     // Closing the table while the strong computer thinks: the search ends

@@ -235,7 +235,7 @@ private slots:
         const QJsonObject radice = QJsonDocument::fromJson(contenuto(percorso)).object();
         QCOMPARE(radice.value(QStringLiteral("version")).toInt(), Statistiche::kVersione);
         QCOMPARE(radice.value(QStringLiteral("kinds")).toObject().keys(),
-                 (QStringList{"classic", "lan", "modem", "strong"}));
+                 (QStringList{"classic", "lan", "master", "modem", "strong"}));
 
         // Playing on after reading carries the runs on.
         Statistiche seguito = letta;
@@ -505,7 +505,7 @@ private slots:
             chiavi += chiaveTipo(t);
             QVERIFY(tipoDaChiave(chiaveTipo(t)) == t);
         }
-        QCOMPARE(chiavi, (QStringList{"classic", "strong", "lan", "modem"}));
+        QCOMPARE(chiavi, (QStringList{"classic", "strong", "master", "lan", "modem"}));
         QVERIFY(!tipoDaChiave(u"Classic"));
         QVERIFY(!tipoDaChiave(u""));
     }

@@ -6,7 +6,7 @@
 #include "base/Impostazioni.h"
 #include "base/Orologio.h"
 #include "game/screens/briscola.h"
-#include "opponents/Forte.h"
+#include "opponents/Maestro.h"
 #include "opponents/Sessione.h"
 #include "opponents/Statistiche.h"
 #include "opponents/screens/FinestraStatistiche.h"
@@ -308,6 +308,31 @@ private slots:
         QFAIL("no match ended in 12 games");
     }
 
+    // A game against the master computer is counted as one against the
+    // master, not the classic level.
+    void statisticheMaestro()
+    {
+        const QString file = dir.filePath(QStringLiteral("maestro.json"));
+        apri();
+        finestra->setFileStatistiche(file);
+        briscola *t = controComputer();
+        QVERIFY(t);
+        t->computer()->actions().at(2)->trigger();
+        QCOMPARE(finestra->sessione()->livello(), Livello::Maestro);
+        QCOMPARE(salvate.last().livello, QStringLiteral("master"));
+        // The game under way ends against the classic level; the next deal
+        // brings the master.
+        frmscore *s = giocaFinoAllaFine(t);
+        QVERIFY(s);
+        clicca(s->Command1);
+        QVERIFY(prova::tavoloDistribuito(finestra));
+        QCOMPARE(finestra->sessione()->livelloSeduto(), std::optional<Livello>(Livello::Maestro));
+        QVERIFY(giocaFinoAllaFine(t));
+        const Statistiche letta = Statistiche::carica(file);
+        QCOMPARE(letta.riepilogo(TipoAvversario::Maestro).partite, 1);
+        QCOMPARE(letta.riepilogo(TipoAvversario::Classico).partite, 1);
+    }
+
     // Three games counted in the file and in the window; the score screen
     // says who won.
     void statistiche()
@@ -345,7 +370,7 @@ private slots:
         QCOMPARE(w->valoriGrafico().size(), 3);
     }
 
-    // The hint: a card of the player's hand every turn, the strong
+    // The hint: a card of the player's hand every turn, the master
     // computer's when that choice is settled, counted with the game.
     void suggerimento()
     {
@@ -366,10 +391,10 @@ private slots:
             QVERIFY(c && std::find(vista.mano.begin(), vista.mano.end(), c) != vista.mano.end());
             QVERIFY(t->corniceSuggerimento()->isVisible());
             // With the deck gone every card is known and the search is exact:
-            // the hint is the strong computer's own card.
+            // the hint is the master computer's own card.
             if (vista.carteDaPescare == 0) {
                 Casuale rnd(7);
-                QCOMPARE(c, vista.mano[sceltaForte(vista, rnd)]);
+                QCOMPARE(c, vista.mano[sceltaMaestro(vista, rnd)]);
                 ++confrontati;
             }
             clicca(t->carta(c));

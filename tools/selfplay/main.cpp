@@ -37,11 +37,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption shuffleOpt(QStringLiteral("shuffle-only"),
                                         QStringLiteral("only shuffle N decks (a baseline for benchmarks)"));
     const QCommandLineOption aOpt(QStringLiteral("a"),
-                                  QStringLiteral("level of seat A: classic (default) or strong"),
+                                  QStringLiteral("level of seat A: classic (default), strong or master"),
                                   QStringLiteral("LEVEL"));
     const QCommandLineOption bOpt(QStringLiteral("b"),
                                   QStringLiteral("level of seat B, who shuffles and leads first: "
-                                                 "classic (default) or strong"),
+                                                 "classic (default), strong or master"),
                                   QStringLiteral("LEVEL"));
     parser.addOption(seedOpt);
     parser.addOption(shuffleOpt);
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
             continue;
         const std::optional<Livello> l = livelloDaNome(parser.value(*opzione));
         if (!l) {
-            std::fprintf(stderr, "briscola-selfplay: --%s takes classic or strong\n",
+            std::fprintf(stderr, "briscola-selfplay: --%s takes classic, strong or master\n",
                          lato == 0 ? "a" : "b");
             return 2;
         }
@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
 
     // The seats of a match. A classic seat draws from the shared generator,
     // as both seats do without --a and --b, so classic against classic plays
-    // the same games either way. A strong seat has a generator of its own,
+    // the same games either way. A searching seat has a generator of its own,
     // from the seed when there is one.
     std::vector<double> tempi[2];
     std::unique_ptr<Casuale> propri[2];
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     if (confronto) {
         for (int lato = 0; lato < 2; ++lato) {
             Casuale *r = &rnd;
-            if (livelli[lato] == Livello::Forte) {
+            if (livelli[lato] != Livello::Classico) {
                 propri[lato] = std::make_unique<Casuale>(
                     semeFisso ? Casuale(*semeFisso ^ (lato == 0 ? 0xA5A5A5A5ULL : 0x5A5A5A5AULL))
                               : Casuale::dallOrologio());

@@ -8,7 +8,7 @@
 #include "Versione.h"
 #include "base/Schermi.h"
 #include "link/Rete.h"
-#include "opponents/AvversarioForte.h"
+#include "opponents/AvversarioMaestro.h"
 #include "opponents/Protocollo.h"
 #include "opponents/Sessione.h"
 
@@ -115,7 +115,15 @@ const QColor kAzzurro(120, 220, 255);
 
 QString nomeLivelloMostrato(Livello livello)
 {
-    return livello == Livello::Forte ? briscola::tr("Strong") : briscola::tr("Classic");
+    switch (livello) {
+    case Livello::Forte:
+        return briscola::tr("Strong");
+    case Livello::Maestro:
+        return briscola::tr("Master");
+    case Livello::Classico:
+        break;
+    }
+    return briscola::tr("Classic");
 }
 
 // A label on the table: the cloth behind, yellow text.
@@ -326,7 +334,8 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     m_livelli = new QActionGroup(this);
     m_livelli->setExclusive(false); // check marks, as in the Music menu
     for (const auto &[testo, livello] :
-         {std::pair{tr("&Classic"), Livello::Classico}, std::pair{tr("&Strong"), Livello::Forte}}) {
+         {std::pair{tr("&Classic"), Livello::Classico}, std::pair{tr("&Strong"), Livello::Forte},
+          std::pair{tr("&Master"), Livello::Maestro}}) {
         QAction *a = m_computer->addAction(testo);
         a->setCheckable(true);
         m_livelli->addAction(a);
@@ -560,10 +569,10 @@ void briscola::keyPressEvent(QKeyEvent *e)
     }
     if (tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
         // To the next slot that holds a card, wrapping round.
-        const int passo = tasto == Qt::Key_Left ? 2 : 1;
+        const int verso = tasto == Qt::Key_Left ? 2 : 1;
         int slot = m_tastiera ? m_fuocoMano : (tasto == Qt::Key_Left ? 0 : 2);
         for (int k = 0; k < 3; ++k) {
-            slot = (slot + passo) % 3;
+            slot = (slot + verso) % 3;
             if (stato().mano(Posto::Locale, slot))
                 break;
         }
@@ -792,7 +801,7 @@ void briscola::suggerimento_Click()
     const int generazione = m_generazione;
     const Situazione vista = m_situazione;
     // Searched away from the screen, so the table stays live meanwhile.
-    sceltaForteInDisparte(vista).then(this, [this, io, generazione, vista](int slot) {
+    sceltaMaestroInDisparte(vista).then(this, [this, io, generazione, vista](int slot) {
         if (!io)
             return;
         m_suggerimentoInCorso = false;
@@ -923,6 +932,7 @@ void briscola::mostraLivello()
     const QList<QAction *> voci = m_livelli->actions();
     voci[0]->setChecked(scelto == Livello::Classico);
     voci[1]->setChecked(scelto == Livello::Forte);
+    voci[2]->setChecked(scelto == Livello::Maestro);
 }
 
 const Partita &briscola::stato() const

@@ -152,7 +152,7 @@ public:
     // Back to the opponent choice: asks while a game is under way; a network
     // or modem game then ends its link, as a lost link does for the other side.
     void indietro_Click();
-    // Hint: the card the strong computer would play from this seat, seeing
+    // Hint: the card the master computer would play from this seat, seeing
     // only what the player sees; the card gets a highlight until played.
     void suggerimento_Click();
     // The hand card the last hint chose (0 when none is shown).

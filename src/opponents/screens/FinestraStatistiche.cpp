@@ -52,7 +52,8 @@ FinestraStatistiche::FinestraStatistiche(Statistiche &statistiche, std::function
 
     tipo = new QComboBox(this);
     tipo->addItem(tr("All"), -1);
-    const QString nomi[] = {tr("Classic computer"), tr("Strong computer"), tr("Local network"), tr("Modem")};
+    const QString nomi[] = {tr("Classic computer"), tr("Strong computer"), tr("Master computer"),
+                            tr("Local network"), tr("Modem")};
     for (TipoAvversario t : kTipiAvversario)
         tipo->addItem(nomi[static_cast<int>(t)], static_cast<int>(t));
     auto *etichettaTipo = new QLabel(tr("&Opponent:"), this);

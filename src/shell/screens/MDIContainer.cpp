@@ -324,8 +324,10 @@ void MDIContainer::registraPartita()
     TipoAvversario tipo = TipoAvversario::Classico;
     if (s.ruolo != Ruolo::Computer)
         tipo = s.viaModem ? TipoAvversario::Modem : TipoAvversario::Lan;
-    else if (s.livelloSeduto().value_or(s.livello()) == Livello::Forte)
+    else if (const Livello l = s.livelloSeduto().value_or(s.livello()); l == Livello::Forte)
         tipo = TipoAvversario::Forte;
+    else if (l == Livello::Maestro)
+        tipo = TipoAvversario::Maestro;
     EsitoPartita e;
     e.tipo = tipo;
     e.puntiPropri = s.puntiGiocatore;

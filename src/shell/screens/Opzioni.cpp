@@ -46,6 +46,7 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
     livello = new QComboBox(this);
     livello->addItem(tr("Classic"), QStringLiteral("classic"));
     livello->addItem(tr("Strong"), QStringLiteral("strong"));
+    livello->addItem(tr("Master"), QStringLiteral("master"));
     livello->setCurrentIndex(std::max(0, livello->findData(m_imp.livello)));
     modulo->addRow(tr("&Computer:"), livello);
 

@@ -127,14 +127,14 @@ int ospite(const QString &indirizzo)
     auto *palco = new QWidget;
     palco->resize(800, 600);
     palco->show();
-    [](Stretta *stretta, QString indirizzo, QWidget *palco, std::shared_ptr<Sessione> sessione) -> QCoro::Task<> {
-        const FineStretta fine = co_await stretta->raggiungi(indirizzo);
+    [](Stretta *s, QString dove, QWidget *p, std::shared_ptr<Sessione> ses) -> QCoro::Task<> {
+        const FineStretta fine = co_await s->raggiungi(dove);
         if (fine != FineStretta::Pronti) {
             dice(QStringLiteral("NOJOIN %1").arg(int(fine)));
             QCoreApplication::exit(2);
             co_return;
         }
-        tavolo(palco, sessione, QStringLiteral("GUEST"), [] { QCoreApplication::exit(0); });
+        tavolo(p, ses, QStringLiteral("GUEST"), [] { QCoreApplication::exit(0); });
     }(stretta, indirizzo, palco, sessione);
     return QApplication::exec();
 }
