@@ -379,33 +379,29 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
 <context>
     <name>orvento::MDIContainer</name>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="176"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="181"/>
         <source>This invitation names no computer to join:
 %1</source>
         <translation>Questo invito non indica un computer a cui unirsi:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="211"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="184"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="216"/>
         <source>Type your name</source>
         <translation>Scrivi il tuo nome</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="213"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="186"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="218"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="214"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="187"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="219"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="224"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="197"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="229"/>
         <source>Please type a name: the other player and the scores show it.</source>
         <translation>Scrivi un nome: lo vedono l&apos;altro giocatore e i punteggi.</translation>
     </message>
@@ -448,168 +444,142 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="50"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="43"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="49"/>
         <source>Master</source>
         <translation>Maestro</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="45"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="51"/>
         <source>&amp;Computer:</source>
         <translation>&amp;Computer:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="52"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="47"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="53"/>
         <source>&amp;Match play: the first to win two games wins the match</source>
         <translation>&amp;Incontro: vince chi vince per primo due partite</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="55"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="50"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="56"/>
         <source>&amp;Status line under the cards</source>
         <translation>Riga di &amp;stato sotto le carte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="58"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="53"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="59"/>
         <source>Cards played &amp;panel</source>
         <translation>&amp;Pannello delle carte uscite</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="55"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="62"/>
         <source>When hosting, ask the home &amp;router to open the game&apos;s port</source>
         <translation>Quando ospiti, chiedi al &amp;router di casa di aprire la porta del gioco</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="57"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="64"/>
         <source>UPnP or NAT-PMP: a friend across the internet can then join.</source>
         <translation>UPnP o NAT-PMP: così un amico può entrare anche da Internet.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="69"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="66"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="76"/>
         <source>Music volume</source>
         <translation>Volume della musica</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="70"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="67"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
         <source>M&amp;ute</source>
         <translation>M&amp;uto</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="69"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="79"/>
         <source>Music &amp;volume:</source>
         <translation>&amp;Volume della musica:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="76"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="71"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="81"/>
         <source>Card sound volume</source>
         <translation>Volume del suono delle carte</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="75"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="72"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="82"/>
         <source>Mu&amp;te</source>
         <translation>Mu&amp;to</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="79"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="77"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="74"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="84"/>
         <source>Card sound vo&amp;lume:</source>
         <translation>Vo&amp;lume del suono delle carte:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="86"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="91"/>
         <source>&amp;Deck:</source>
         <translation>&amp;Mazzo:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="100"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
         <source>The deck&apos;s own</source>
         <translation>Quello del mazzo</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="107"/>
         <source>%1 back</source>
         <translation>Dorso delle %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="104"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="109"/>
         <source>&amp;Back:</source>
         <translation>&amp;Dorso:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="112"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="117"/>
         <source>Table cl&amp;oth:</source>
         <translation>Tov&amp;aglia:</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="121"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="85"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="82"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="126"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="135"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="99"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="96"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="140"/>
         <source>The new pace holds from the next move.</source>
         <translation>Il nuovo ritmo vale dalla prossima mossa.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="137"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="101"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="98"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="142"/>
         <source>The computer plays at the new level from the next deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prossima distribuzione.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="138"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="99"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="143"/>
         <source>The computer plays at the new level from the first deal.</source>
         <translation>Il computer gioca al nuovo livello dalla prima distribuzione.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="146"/>
         <source>Match play counts from the next game.</source>
         <translation>L&apos;incontro si conta dalla prossima partita.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="141"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="105"/>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="102"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="146"/>
         <source>Match play is off.</source>
         <translation>Incontro disattivato.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="184"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="193"/>
         <source>The pictures of the %1 deck cannot be read; the Neapolitan deck is used.</source>
         <translation>Le figure delle carte %1 non si possono leggere: si usano le napoletane.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="200"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="209"/>
         <source>Card back</source>
         <translation>Dorso delle carte</translation>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="108"/>
+    </message>
+    <message>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="154"/>
         <source>The next host lobby asks the router.</source>
         <translation>La prossima attesa di giocatori chiederà al router.</translation>
     </message>
     <message>
-        <location filename="../src/shell/screens/Opzioni.cpp" line="108"/>
+        <location filename="../src/shell/screens/Opzioni.cpp" line="154"/>
         <source>Host lobbies no longer ask the router.</source>
         <translation>Le attese di giocatori non chiedono più al router.</translation>
     </message>
@@ -666,7 +636,6 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
 <context>
     <name>orvento::briscola</name>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="48"/>
         <location filename="../src/game/screens/briscola.cpp" line="49"/>
         <source>carte piacentine</source>
         <translation>carte piacentine</translation>
@@ -697,371 +666,262 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
         <translation>carte napoletane</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="109"/>
-        <location filename="../src/game/screens/briscola.cpp" line="118"/>
-        <location filename="../src/game/screens/briscola.cpp" line="111"/>
+        <location filename="../src/game/screens/briscola.cpp" line="120"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="109"/>
-        <location filename="../src/game/screens/briscola.cpp" line="118"/>
-        <location filename="../src/game/screens/briscola.cpp" line="113"/>
+        <location filename="../src/game/screens/briscola.cpp" line="122"/>
         <source>Master</source>
         <translation>Maestro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="117"/>
+        <location filename="../src/game/screens/briscola.cpp" line="126"/>
         <source>Classic</source>
         <translation>Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="190"/>
-        <location filename="../src/game/screens/briscola.cpp" line="200"/>
-        <location filename="../src/game/screens/briscola.cpp" line="198"/>
+        <location filename="../src/game/screens/briscola.cpp" line="208"/>
         <source>Game table</source>
         <translation>Tavolo da gioco</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="210"/>
-        <location filename="../src/game/screens/briscola.cpp" line="220"/>
-        <location filename="../src/game/screens/briscola.cpp" line="218"/>
+        <location filename="../src/game/screens/briscola.cpp" line="228"/>
         <source>Opponent&apos;s card, face down</source>
         <translation>Carta dell&apos;avversario, coperta</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="213"/>
-        <location filename="../src/game/screens/briscola.cpp" line="223"/>
-        <location filename="../src/game/screens/briscola.cpp" line="221"/>
+        <location filename="../src/game/screens/briscola.cpp" line="231"/>
         <source>Your tricks</source>
         <translation>Le tue prese</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="214"/>
-        <location filename="../src/game/screens/briscola.cpp" line="224"/>
-        <location filename="../src/game/screens/briscola.cpp" line="222"/>
+        <location filename="../src/game/screens/briscola.cpp" line="232"/>
         <source>Opponent&apos;s tricks</source>
         <translation>Le prese dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="223"/>
-        <location filename="../src/game/screens/briscola.cpp" line="233"/>
-        <location filename="../src/game/screens/briscola.cpp" line="231"/>
+        <location filename="../src/game/screens/briscola.cpp" line="241"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="246"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1026"/>
-        <location filename="../src/game/screens/briscola.cpp" line="256"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1071"/>
-        <location filename="../src/game/screens/briscola.cpp" line="254"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1036"/>
+        <location filename="../src/game/screens/briscola.cpp" line="264"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1081"/>
         <source>Your turn</source>
         <translation>Tocca a te</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="247"/>
-        <location filename="../src/game/screens/briscola.cpp" line="257"/>
-        <location filename="../src/game/screens/briscola.cpp" line="255"/>
+        <location filename="../src/game/screens/briscola.cpp" line="265"/>
         <source>Not your turn</source>
         <translation>Non è il tuo turno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="248"/>
-        <location filename="../src/game/screens/briscola.cpp" line="258"/>
-        <location filename="../src/game/screens/briscola.cpp" line="256"/>
+        <location filename="../src/game/screens/briscola.cpp" line="266"/>
         <source>Opponent&apos;s turn</source>
         <translation>Turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="249"/>
-        <location filename="../src/game/screens/briscola.cpp" line="259"/>
-        <location filename="../src/game/screens/briscola.cpp" line="257"/>
+        <location filename="../src/game/screens/briscola.cpp" line="267"/>
         <source>Not the opponent&apos;s turn</source>
         <translation>Non è il turno dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="278"/>
-        <location filename="../src/game/screens/briscola.cpp" line="288"/>
-        <location filename="../src/game/screens/briscola.cpp" line="286"/>
+        <location filename="../src/game/screens/briscola.cpp" line="296"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="290"/>
-        <location filename="../src/game/screens/briscola.cpp" line="300"/>
-        <location filename="../src/game/screens/briscola.cpp" line="298"/>
+        <location filename="../src/game/screens/briscola.cpp" line="308"/>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="297"/>
-        <location filename="../src/game/screens/briscola.cpp" line="307"/>
-        <location filename="../src/game/screens/briscola.cpp" line="305"/>
+        <location filename="../src/game/screens/briscola.cpp" line="315"/>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="304"/>
-        <location filename="../src/game/screens/briscola.cpp" line="314"/>
-        <location filename="../src/game/screens/briscola.cpp" line="312"/>
+        <location filename="../src/game/screens/briscola.cpp" line="322"/>
         <source>&amp;New game</source>
         <translation>&amp;Nuova partita</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="308"/>
-        <location filename="../src/game/screens/briscola.cpp" line="318"/>
-        <location filename="../src/game/screens/briscola.cpp" line="316"/>
+        <location filename="../src/game/screens/briscola.cpp" line="326"/>
         <source>&amp;Back to the choice of opponent</source>
         <translation>&amp;Torna alla scelta dell&apos;avversario</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="311"/>
-        <location filename="../src/game/screens/briscola.cpp" line="321"/>
-        <location filename="../src/game/screens/briscola.cpp" line="319"/>
+        <location filename="../src/game/screens/briscola.cpp" line="329"/>
         <source>&amp;Rules</source>
         <translation>&amp;Regole</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="315"/>
-        <location filename="../src/game/screens/briscola.cpp" line="325"/>
-        <location filename="../src/game/screens/briscola.cpp" line="323"/>
+        <location filename="../src/game/screens/briscola.cpp" line="333"/>
         <source>&amp;Computer</source>
         <translation>&amp;Computer</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="319"/>
-        <location filename="../src/game/screens/briscola.cpp" line="329"/>
-        <location filename="../src/game/screens/briscola.cpp" line="327"/>
+        <location filename="../src/game/screens/briscola.cpp" line="337"/>
         <source>&amp;Classic</source>
         <translation>&amp;Classico</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="319"/>
-        <location filename="../src/game/screens/briscola.cpp" line="329"/>
-        <location filename="../src/game/screens/briscola.cpp" line="327"/>
+        <location filename="../src/game/screens/briscola.cpp" line="337"/>
         <source>&amp;Strong</source>
         <translation>&amp;Forte</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="332"/>
-        <location filename="../src/game/screens/briscola.cpp" line="342"/>
-        <location filename="../src/game/screens/briscola.cpp" line="328"/>
+        <location filename="../src/game/screens/briscola.cpp" line="338"/>
         <source>&amp;Master</source>
         <translation>&amp;Maestro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="341"/>
+        <location filename="../src/game/screens/briscola.cpp" line="351"/>
         <source>&amp;Music</source>
         <translation>&amp;Musica</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="337"/>
-        <location filename="../src/game/screens/briscola.cpp" line="347"/>
-        <location filename="../src/game/screens/briscola.cpp" line="346"/>
+        <location filename="../src/game/screens/briscola.cpp" line="356"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="356"/>
-        <location filename="../src/game/screens/briscola.cpp" line="366"/>
-        <location filename="../src/game/screens/briscola.cpp" line="365"/>
+        <location filename="../src/game/screens/briscola.cpp" line="375"/>
         <source>&amp;Hint</source>
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="359"/>
-        <location filename="../src/game/screens/briscola.cpp" line="369"/>
-        <location filename="../src/game/screens/briscola.cpp" line="368"/>
+        <location filename="../src/game/screens/briscola.cpp" line="378"/>
         <source>Cards &amp;played</source>
         <translation>Carte &amp;uscite</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="363"/>
-        <location filename="../src/game/screens/briscola.cpp" line="373"/>
-        <location filename="../src/game/screens/briscola.cpp" line="372"/>
+        <location filename="../src/game/screens/briscola.cpp" line="382"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="368"/>
-        <location filename="../src/game/screens/briscola.cpp" line="378"/>
-        <location filename="../src/game/screens/briscola.cpp" line="377"/>
+        <location filename="../src/game/screens/briscola.cpp" line="387"/>
         <source>&amp;Options...</source>
         <translation>&amp;Opzioni...</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="374"/>
-        <location filename="../src/game/screens/briscola.cpp" line="384"/>
-        <location filename="../src/game/screens/briscola.cpp" line="383"/>
+        <location filename="../src/game/screens/briscola.cpp" line="393"/>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="375"/>
-        <location filename="../src/game/screens/briscola.cpp" line="385"/>
-        <location filename="../src/game/screens/briscola.cpp" line="384"/>
+        <location filename="../src/game/screens/briscola.cpp" line="394"/>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="613"/>
-        <location filename="../src/game/screens/briscola.cpp" line="826"/>
-        <location filename="../src/game/screens/briscola.cpp" line="658"/>
-        <location filename="../src/game/screens/briscola.cpp" line="871"/>
-        <location filename="../src/game/screens/briscola.cpp" line="622"/>
-        <location filename="../src/game/screens/briscola.cpp" line="835"/>
+        <location filename="../src/game/screens/briscola.cpp" line="667"/>
+        <location filename="../src/game/screens/briscola.cpp" line="880"/>
         <source>Deck: %1</source>
         <translation>Mazzo: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="619"/>
-        <location filename="../src/game/screens/briscola.cpp" line="664"/>
-        <location filename="../src/game/screens/briscola.cpp" line="628"/>
+        <location filename="../src/game/screens/briscola.cpp" line="673"/>
         <source>Briscola: %1</source>
         <translation>Briscola: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="652"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="599"/>
-        <location filename="../src/game/screens/briscola.cpp" line="697"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="597"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="600"/>
-        <location filename="../src/game/screens/briscola.cpp" line="661"/>
-        <location filename="../src/shell/screens/MDIContainer.cpp" line="578"/>
+        <location filename="../src/game/screens/briscola.cpp" line="706"/>
+        <location filename="../src/shell/screens/MDIContainer.cpp" line="623"/>
         <source>A game is under way. Quit the program?</source>
         <translation>Una partita è in corso. Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="669"/>
-        <location filename="../src/game/screens/briscola.cpp" line="714"/>
-        <location filename="../src/game/screens/briscola.cpp" line="678"/>
+        <location filename="../src/game/screens/briscola.cpp" line="723"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sì</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="670"/>
-        <location filename="../src/game/screens/briscola.cpp" line="715"/>
-        <location filename="../src/game/screens/briscola.cpp" line="679"/>
+        <location filename="../src/game/screens/briscola.cpp" line="724"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="696"/>
-        <location filename="../src/game/screens/briscola.cpp" line="741"/>
-        <location filename="../src/game/screens/briscola.cpp" line="705"/>
+        <location filename="../src/game/screens/briscola.cpp" line="750"/>
         <source>A game is under way. Leave it and deal a new one?</source>
         <translation>Una partita è in corso. Lasciarla e distribuirne una nuova?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="709"/>
-        <location filename="../src/game/screens/briscola.cpp" line="754"/>
-        <location filename="../src/game/screens/briscola.cpp" line="718"/>
+        <location filename="../src/game/screens/briscola.cpp" line="763"/>
         <source>A game is under way. Leave it and go back to the choice of opponent?</source>
         <translation>Una partita è in corso. Lasciarla e tornare alla scelta dell&apos;avversario?</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="711"/>
-        <location filename="../src/game/screens/briscola.cpp" line="756"/>
-        <location filename="../src/game/screens/briscola.cpp" line="720"/>
+        <location filename="../src/game/screens/briscola.cpp" line="765"/>
         <source>%1 will be told that you are no more on line.</source>
         <translation>%1 saprà che non sei più in linea.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="776"/>
-        <location filename="../src/game/screens/briscola.cpp" line="821"/>
-        <location filename="../src/game/screens/briscola.cpp" line="785"/>
+        <location filename="../src/game/screens/briscola.cpp" line="830"/>
         <source>Hint: the %1.</source>
         <translation>Suggerimento: %1.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="828"/>
-        <location filename="../src/game/screens/briscola.cpp" line="873"/>
-        <location filename="../src/game/screens/briscola.cpp" line="837"/>
+        <location filename="../src/game/screens/briscola.cpp" line="882"/>
         <source>Deck: empty</source>
         <translation>Mazzo: vuoto</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="831"/>
-        <location filename="../src/game/screens/briscola.cpp" line="876"/>
-        <location filename="../src/game/screens/briscola.cpp" line="840"/>
+        <location filename="../src/game/screens/briscola.cpp" line="885"/>
         <source>Computer: %1</source>
         <translation>Computer: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="834"/>
-        <location filename="../src/game/screens/briscola.cpp" line="879"/>
-        <location filename="../src/game/screens/briscola.cpp" line="843"/>
+        <location filename="../src/game/screens/briscola.cpp" line="888"/>
         <source>(%1 from the next deal)</source>
         <translation>(%1 dalla prossima distribuzione)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="840"/>
-        <location filename="../src/game/screens/briscola.cpp" line="885"/>
-        <location filename="../src/game/screens/briscola.cpp" line="849"/>
+        <location filename="../src/game/screens/briscola.cpp" line="894"/>
         <source>Match: %1-%2, new match next</source>
         <translation>Incontro: %1-%2, poi un nuovo incontro</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="842"/>
-        <location filename="../src/game/screens/briscola.cpp" line="887"/>
-        <location filename="../src/game/screens/briscola.cpp" line="851"/>
+        <location filename="../src/game/screens/briscola.cpp" line="896"/>
         <source>Match: %1-%2 (first to two)</source>
         <translation>Incontro: %1-%2 (al meglio delle tre)</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="913"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1131"/>
-        <location filename="../src/game/screens/briscola.cpp" line="958"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1176"/>
-        <location filename="../src/game/screens/briscola.cpp" line="923"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1141"/>
+        <location filename="../src/game/screens/briscola.cpp" line="968"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1186"/>
         <source>Your points: %1</source>
         <translation>I tuoi punti: %1</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="914"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1132"/>
-        <location filename="../src/game/screens/briscola.cpp" line="959"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1177"/>
-        <location filename="../src/game/screens/briscola.cpp" line="924"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1142"/>
+        <location filename="../src/game/screens/briscola.cpp" line="969"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1187"/>
         <source>%1&apos;s points: %2</source>
         <translation>Punti di %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1007"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1052"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1017"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1062"/>
         <source>%1 vs %2</source>
         <translation>%1 contro %2</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1112"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1157"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1122"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1167"/>
         <source>%1 plays the %2.</source>
         <translation>%1 gioca: %2.</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1123"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1168"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1133"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1178"/>
         <source>You take the trick: %1 points</source>
         <translation>Prendi la mano: %1 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1127"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1172"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1137"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1182"/>
         <source>%1 takes the trick: %2 points</source>
         <translation>%1 prende la mano: %2 punti</translation>
     </message>
     <message>
-        <location filename="../src/game/screens/briscola.cpp" line="1219"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1264"/>
-        <location filename="../src/game/screens/briscola.cpp" line="1229"/>
+        <location filename="../src/game/screens/briscola.cpp" line="1274"/>
         <source>%1 no more on line.</source>
         <translation>%1 non è più in linea.</translation>
     </message>
@@ -1296,13 +1156,11 @@ oppure avvia Briscola, scegli di unirti a una partita in rete, aggiungi il compu
     </message>
     <message>
         <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="51"/>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="134"/>
         <source>with %1</source>
         <translation>con %1</translation>
     </message>
     <message>
         <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="127"/>
-        <location filename="../src/lobby/modem/screens/frmmodser.cpp" line="148"/>
         <source>The call was lost: waiting for the next one.</source>
         <translation>La chiamata si è interrotta: in attesa della prossima.</translation>
     </message>
@@ -1476,18 +1334,12 @@ Un altro programma, o un&apos;altra copia di questo gioco, potrebbe usare la por
         <translation>con %1</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="156"/>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="222"/>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="124"/>
         <source>Click &apos;Play&apos; button to continue.</source>
         <translation>Fai clic su &apos;Gioca&apos; per continuare.</translation>
     </message>
     <message>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="194"/>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
         <location filename="../src/lobby/lan/screens/frmserver.cpp" line="260"/>
-        <location filename="../src/lobby/lan/screens/frmserver.cpp" line="131"/>
         <source>The connection was lost.
 No player is still connected on the network.</source>
         <translation>La connessione si è interrotta.

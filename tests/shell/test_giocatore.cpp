@@ -382,7 +382,7 @@ private slots:
         QSignalSpy pronto(t, &briscola::suggerimentoPronto);
         int chiesti = 0, confrontati = 0;
         while (attendiTurno(t)) {
-            const int prima = pronto.count();
+            const qsizetype prima = pronto.count();
             t->voce(QStringLiteral("suggerimento"))->trigger();
             ++chiesti;
             QTRY_VERIFY_WITH_TIMEOUT(pronto.count() > prima, 30000);

@@ -98,9 +98,9 @@ int main(int argc, char *argv[])
         long long controllo = 0;
         for (long long i = 0; i < partite; ++i)
             controllo += mescola(rnd)[1];
-        const double sec = t.nsecsElapsed() / 1e9;
+        const double sec = double(t.nsecsElapsed()) / 1e9;
         out << QStringLiteral("shuffles per second %1 (check %2)\n")
-                   .arg(sec > 0 ? partite / sec : 0.0, 0, 'f', 0)
+                   .arg(sec > 0 ? double(partite) / sec : 0.0, 0, 'f', 0)
                    .arg(controllo);
         return 0;
     }
@@ -152,15 +152,15 @@ int main(int argc, char *argv[])
             conta(i, e);
         }
     }
-    const double secondi = tempo.nsecsElapsed() / 1e9;
+    const double secondi = double(tempo.nsecsElapsed()) / 1e9;
 
     const double n = partite > 0 ? double(partite) : 1.0;
     out << QStringLiteral("games %1\n").arg(partite);
     out << QStringLiteral("games per second %1\n")
-               .arg(secondi > 0 ? partite / secondi : 0.0, 0, 'f', 0);
+               .arg(secondi > 0 ? double(partite) / secondi : 0.0, 0, 'f', 0);
     out << QStringLiteral("mean points A %1 B %2\n")
-               .arg(totA / n, 0, 'f', 2)
-               .arg(totB / n, 0, 'f', 2);
+               .arg(double(totA) / n, 0, 'f', 2)
+               .arg(double(totB) / n, 0, 'f', 2);
     out << QStringLiteral("all totals 120: %1\n").arg(irregolari == 0 ? "yes" : "no");
     if (confronto) {
         out << QStringLiteral("seat A %1, seat B %2\n").arg(nomeLivello(livelli[0]), nomeLivello(livelli[1]));
@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
             const Intervallo iv = intervallo95(vinte, decise);
             out << QStringLiteral("%1 wins %2% of the games not drawn (95% interval %3% to %4%)\n")
                        .arg(lato)
-                       .arg(decise > 0 ? 100.0 * vinte / decise : 0.0, 0, 'f', 1)
+                       .arg(decise > 0 ? 100.0 * double(vinte) / double(decise) : 0.0, 0, 'f', 1)
                        .arg(100.0 * iv.basso, 0, 'f', 1)
                        .arg(100.0 * iv.alto, 0, 'f', 1);
         }

@@ -569,10 +569,10 @@ void briscola::keyPressEvent(QKeyEvent *e)
     }
     if (tasto == Qt::Key_Left || tasto == Qt::Key_Right) {
         // To the next slot that holds a card, wrapping round.
-        const int verso = tasto == Qt::Key_Left ? 2 : 1;
+        const int salto = tasto == Qt::Key_Left ? 2 : 1;
         int slot = m_tastiera ? m_fuocoMano : (tasto == Qt::Key_Left ? 0 : 2);
         for (int k = 0; k < 3; ++k) {
-            slot = (slot + verso) % 3;
+            slot = (slot + salto) % 3;
             if (stato().mano(Posto::Locale, slot))
                 break;
         }

@@ -214,7 +214,7 @@ void FinestraStatistiche::disegna(const QList<int> &margini)
     int piuLontano = 0;
     for (int m : margini) {
         if (m == 0)
-            pari.append(QPointF(vinte.size(), 0));
+            pari.append(QPointF(qreal(vinte.size()), 0));
         vinte.append(m > 0 ? m : 0);
         perse.append(m < 0 ? m : 0);
         piuLontano = std::max(piuLontano, std::abs(m));
