@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How strong the strong computer is, and how long it thinks. It plays whole
 // seeded games against the designed computer, N with each seat assignment on
 // the same decks, and times every one of its decisions: by the wall clock (what

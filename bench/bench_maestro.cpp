@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How strong the master computer is, and how long it thinks. In one run it
 // plays whole seeded games, N with each seat assignment on the same decks:
 // master against classic and master against strong, with the baselines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table's music costs: the CPU of one core and the peak resident
 // memory while the table's song plays through the real sound path (songs through
 // FluidSynth with the General MIDI soundfont, mixed and handed to SDL). The

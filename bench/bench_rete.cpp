@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the network line costs the program, between two copies of the TCP
 // transport on the loopback (the host listening, the guest connected):
 //   - the round trip of a move: one side sends a hand slot (" 1") and waits

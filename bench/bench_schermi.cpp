@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures what a player feels and the machine pays for: the CPU the program
 // uses while it waits (the start-up pause, then 10 s for the player's click),
 // the time from launch to the main window's first paint, and the peak memory

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The network line: the move round trip between two copies of the TCP
 # transport on the loopback (goal: median under 1 ms of the program's own
 # work) and the CPU while waiting 10 s for a remote move (goal: under 1% of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The master computer against the designed one (goal: 83% of the games that
 # are not 60-60 draws, the 95% interval's lower end at least 81%) and against
 # the strong one (goal: 55%, lower end above 50%), with classic against classic

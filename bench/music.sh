@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU and peak memory while the table's song plays through the real sound path
 # (FluidSynth with the General MIDI soundfont, SDL's "disk" driver in place of
 # a sound card). Goals: under 5% of one core, under 100 MB.

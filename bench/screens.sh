@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle CPU while the program waits, launch to first paint, and peak memory.
 # Runs under Xvfb when it is there (a real window), offscreen otherwise or
 # when asked for: QT_QPA_PLATFORM=offscreen bench/screens.sh

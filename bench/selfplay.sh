@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Self-play throughput: whole games per second on one core. The baseline,
 # measured in the same run, is shuffling alone (the floor of any game), so the
 # ratio games/shuffles says how much the play itself costs on this machine.

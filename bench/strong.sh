@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The strong computer against the designed one: the share of games it wins
 # (goal: 60% of the games that are not 60-60 draws, with the 95% interval)
 # and the time of each decision on one core (goals: median under 50 ms, worst

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: the input as Qt bytes, and a check that stops
 // the run (libFuzzer saves the input) when a parser breaks one of its promises.

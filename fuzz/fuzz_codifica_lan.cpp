@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LAN line's code page: any bytes a peer sends become a text that goes back
 // out as the same bytes, and any text we send travels one byte per character.
 

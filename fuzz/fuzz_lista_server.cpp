@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "server.ini" as any bytes: its records and the names they hold.
 
 #include "Verifica.h"

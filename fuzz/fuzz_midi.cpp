@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A song file as any bytes: the reader either refuses it or gives events the
 // player can send as they are.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem line: what arrives on the port, read in the pieces the port
 // happens to deliver, and the framing of the messages we send. The first byte
 // of the input chooses the reader's mode and how the rest is cut into pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers and moves a peer sends: each arrival read as the LAN line decodes
 // it (one byte, one character) and as the modem line does (UTF-8), then through
 // every reader of wire numbers; the lines of the input together as a deck.

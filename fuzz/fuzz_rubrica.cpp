@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "numbers.ini" as any bytes, read through the phone book the lobby uses: the
 // file is written to a scratch folder and opened like the real one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "statistics.json" as any bytes, read the way the game reads it at start-up:
 // whatever the file holds, the figures agree with each other, and what is
 // read is written back and read again unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card sound as any bytes, through the decoder the player opens waves with.
 
 #include "Verifica.h"

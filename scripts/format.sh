@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source of the project with .clang-format, or with --check
 # lists the files that differ from it and fails.
 # Usage: scripts/format.sh [--check]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (fuzz/) with clang, libFuzzer and the address and
 # undefined-behaviour sanitizers in build-fuzz/, and runs each one for a fixed
 # time on its seeds. Fails when any target finds a crash, a sanitizer report,

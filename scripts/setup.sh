@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what this project needs on Debian 12 (idempotent: nothing is asked
 # of apt when every package is there already), then configures and builds:
 # everything (program, tests, benchmarks, tools), or only the targets named.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite once more, built with the address and undefined-
 # behaviour sanitizers (leak reports off: Qt and the audio libraries keep
 # process-wide caches on purpose). Run after scripts/test.sh, which installs.

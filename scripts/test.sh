@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set up (install what is missing, build everything with warnings as errors)
 # and run the whole test suite headless.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the table looks, as the player chose it: the deck the faces are drawn
 // from, the card back and the cloth. None of it touches the game: a card's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bell that wakes the coroutines waiting on it. A transport rings it on
 // every change (data, a line event, an interruption); each waiter resumes

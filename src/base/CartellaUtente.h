@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's own data folder, where the program keeps what belongs to the
 // player rather than to the installation (the statistics, an installed

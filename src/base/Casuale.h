@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uniform random numbers for the shuffle and the computer player. The program
 // seeds from the clock; tests and the self-play tool pass a fixed seed so that

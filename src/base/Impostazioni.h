@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program remembers of its player between runs: the last name typed,
 // the computer's level, the music and the volumes, the window, the pace,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric conversions the game relies on, in one place. Every number that
 // arrives as text (a deck card, a move, a tag) is read with `leggiNumero`, and

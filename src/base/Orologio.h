@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pacing clock: one monotonic clock behind every pause, animation step and
 // time-out of the program. Tests speed it up so that whole games run in a

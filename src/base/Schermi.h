@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How screens reach one another without including each other: the shell fills
 // these hooks at start-up, lower layers call them. Each is empty until set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn runner: one whole game between the local seat and the opponent,
 // from the shuffle to the 20th trick, in the game's own order: shuffle (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seats of a game. Whoever chooses cards is a `Giocatore`: the player at
 // this table (the table feeds the clicks), or a computer in self-play. The

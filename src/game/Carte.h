@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a card is: the number 1..40 names it, and its suit, rank and points
 // follow from that number. One points table serves the computer player

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deck: the shuffle, the fixed deck positions and which positions each side
 // draws after each trick. The deck is not drawn from the top: position 1 is the

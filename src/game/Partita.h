@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of 20 tricks as pure state: the deck, both hands by slot, the trick
 // on the table, the draw counter and the scores. The game table drives its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link of one session to the other copy of the program: lock-step text
 // messages over one transport (TCP or the modem line), each echoed back by the

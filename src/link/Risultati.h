@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a link operation ended, kept apart from the texts the peer sends: a
 // player named "break" is only a name, and a deck text "break" only a bad

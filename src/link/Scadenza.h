@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-out rule of every wait of the link layer: time-outs are whole
 // seconds, a negative one means none, and a wait has timed out when more than

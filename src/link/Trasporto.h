@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line to the other copy of the program, whatever carries it: the host
 // waits for the peer (listens, or answers the call), the guest reaches it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a record file ("server.ini", "numbers.ini") is read and written.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lobby handshake, written once for the four lobbies: the host waits for
 // the guest (listens, or answers the call), the two exchange their names, and

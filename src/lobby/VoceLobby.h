@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four lobby entries of the choice screen, by the numbers the choice
 // screen gives its entries (`lblscelta(3)`..`lblscelta(6)`). The numbers are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound engine under the media controls: opened sound files (`Suono`) and
 // one mixer (`MotoreAudio`) that plays them on the audio device, songs through

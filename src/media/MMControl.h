@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media-player control the game table holds for the background song
 // (`MMC1`) and the card sound (`MMCw`). It is driven the way such a control is:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The multimedia command-string interface the main window uses for the title
 // song: text commands naming a device by its file path, a numeric result (0 for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a Standard MIDI File into one time-ordered list of channel events,
 // with times in seconds (the tempo map already applied). The player sends the

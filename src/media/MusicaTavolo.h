@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game table's music: the background song control `MMC1` that loops the
 // chosen song, the card sound control `MMCw`, and the Music menu's state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's data files are (songs, card sound, rules page): beside
 // the executable, as in a build folder or a portable copy; failing that, in

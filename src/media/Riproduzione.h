@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One opened sound and where it is: the clock behind both media interfaces.
 // Position and length are in milliseconds and follow the pacing clock, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding a wave file (any format SDL reads) into the mixer's own format:
 // interleaved stereo float samples at the mixer's rate. Kept apart from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole games of computer against computer through the same turn runner the
 // table uses. Seat A is the table's local seat (deck positions 2..20), seat B

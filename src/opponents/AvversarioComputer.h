@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer at the table: the game's fixed rules (`PrimaCarta` when it
 // leads, `SecondaCarta` when it answers) over its own hand, the card led to it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong computer at the table. Like the designed computer it shuffles on
 // its own side and never touches a link; it chooses its cards with the search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The remote player, over the session's link (TCP or the modem line, the
 // same seat): the host shuffles and sends the deck, the guest receives it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player: a fixed list of rules over its three hand slots, the
 // card on the table and the briscola suit. It remembers nothing between calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Matches between computer levels, as the self-play tool and the benchmark
 // play them: a seat that times every choice of another, and the figures of a

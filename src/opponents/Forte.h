@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong computer's search. It decides on what a player at the table sees
 // (a `Situazione`) and nothing else: the cards it cannot see are dealt at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A match: games against the same opponent until one side has won two. A
 // drawn game counts for neither and is played again. Only the local side

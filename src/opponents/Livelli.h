@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's levels: the designed player ("classic", the default), the
 // searching one ("strong") and the one that searches the draws as chance and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The master computer's search. Like the strong one it decides on what a
 // player at the table sees (a `Situazione`) and nothing else, but it does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts two copies of the program exchange: the deck at the start of every
 // game and one move per card played. Numbers travel as decimal text with one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the searching levels share: sets of cards as bit masks, the trick rule
 // and points of every pair of cards, the quick rule player, the reading of a

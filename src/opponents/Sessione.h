@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything that belongs to one choice on the opponent screen: the role of
 // this side, both players' names, the link (none against the computer), the

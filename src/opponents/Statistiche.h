@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own figures over every game they finish, kept from one run of
 // the program to the next: per kind of opponent (the two computer levels, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few command-line options, each of which prints or does one thing and
 // ends the program without opening a window (so they work without a display):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RigaDiComando.h"
 #include "shell/screens/Caratteri.h"
 #include "shell/screens/Lingua.h"

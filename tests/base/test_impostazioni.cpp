@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers between runs: written and read back the same;
 // a missing, foreign, older or damaged file gives the defaults for whatever
 // it got wrong and never blocks or crashes the start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures: every file is there at its exact size in both
 // densities, the faces are what the table expects of them, and the markers
 // and the pointer work on the table.

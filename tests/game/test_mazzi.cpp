@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every deck the player can choose: its faces and back are there at both
 // densities, each card has its own picture, and the pips of ranks 1..7 are
 // as many as the rank, in the suit's colour, counted on the pixels.

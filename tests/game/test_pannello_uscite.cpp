@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel of the cards played: it marks exactly the cards it is given, draws
 // them dimmed in their own cells, names the card under the pointer, tells a
 // screen reader what has been played, and follows the scale of the window.

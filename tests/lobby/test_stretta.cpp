@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lobby handshake of both seats, over both lines, against a peer that
 // follows a script: the order of every message, the names each side ends
 // with, and every way the exchange can fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/Audio.h"
 #include "media/screens/Media.h"
 #include "media/Mci.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules pages: which one the Rules entry opens for the player's language,
 // the program's own rules window when the desktop's opener cannot show it,
 // and what the two pages the build lays beside the executable say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The songs as they sound: each is rendered offline through FluidSynth with the
 // General MIDI soundfont, as the program plays it, and its spectrum is read for
 // a steady tone. A tambourine struck on every eighth of the title song once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a match between computer levels: the 95% interval of a
 // share of wins and the median of the decision times.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: the figures and the chart of the chosen kind after a
 // scripted series of games, and a reset that asks first and saves at once.
 

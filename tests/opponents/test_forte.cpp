@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strong computer: it decides on the view a player has and nothing more,
 // it solves known endings exactly, and it always names a card it holds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strong computer on the game table, played the way a person plays it:
 // offscreen, the pacing clock sped up, cards clicked. The Game menu's
 // Computer entries choose the level for the next deal.

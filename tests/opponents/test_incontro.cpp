@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match: the first to win two games; a draw is played again and counts
 // for neither; a game after the end starts the next match.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master computer: it decides on the view a player has and nothing more,
 // it plays an ending to win the game rather than for points, and its games
 // replay card for card under the rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games between two copies of the game table, each in its own process,
 // over a real link: TCP on the loopback, and a modem line through the
 // emulated telephone exchange. This process is the host; it starts a second

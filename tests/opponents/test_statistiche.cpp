@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponents/Statistiche.h"
 #include "support/CopioneStatistiche.h"
 #include "support/UtenteComune.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary root (DESTDIR) and checks what a
 # desktop needs of it: the layout, the menu entry and the AppStream file (with
 # their validators, when installed), the manual page, --version and --help without a display,

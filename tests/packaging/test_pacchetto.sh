@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the finished build into a temporary folder
 # and checks it as a distribution's reviewer would: lintian with no error and
 # no warning, the game in /usr/games with its manual page, the licence terms

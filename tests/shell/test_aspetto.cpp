@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's looks chosen in the Options dialog: the deck, the back and the
 // cloth change at once, in the middle of a game too, every card redrawn
 // where it lies, the names following the deck; every text and marker stays

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clicking an invitation while the game runs: the desktop starts a second
 # copy with the briscola:// link; it hands the link to the running copy and
 # ends at once, and the running copy goes on. With no copy running, a copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a returning player finds: the name and choices remembered, the pace of
 // their choice, the match and the statistics counted, a hint on request, and
 // a way out of a game that asks first. Offscreen, with the pacing clock sped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Italian translation: what the player reads changes with the language,
 // what travels on the wire and what is stored never does.
 

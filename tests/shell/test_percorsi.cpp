@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths that cross screens, played as a new user would: a lobby tried, then
 // another choice. Each final choice must start from a clean session, so
 // nothing an abandoned lobby opened (a modem probe, a listening port, a

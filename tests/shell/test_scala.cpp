@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens at other sizes than the design's: the layout scales uniformly
 // around the 800 x 600 design, pictures and text stay sharp, and at the design
 // size every place is where the design puts it.

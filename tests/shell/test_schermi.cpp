@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens played the way a person plays them: offscreen, with the pacing
 // clock sped up so a whole game takes a fraction of a second.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game from the keyboard and through a screen reader's eyes: a whole game
 // against the computer played only with keys, the choice screen's Enter and
 // Escape, and the accessible names of what lies on the table.

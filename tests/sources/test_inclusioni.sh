@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' include paths stop an include that names a higher layer; this
 # catches the two ways around them, which the compiler resolves from the
 # including file's own folder: a path that climbs with "..", and a core file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A series of games and matches written as a line of steps, for the
 // statistics tests: "c70" a game against the classic computer with 70 points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Things that are not plain files, put where a record file is expected: a
 // FIFO (reading it would wait for a writer for good), a link to /dev/zero

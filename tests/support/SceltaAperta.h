@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice screen of a main window, once its start-up pause is over, and
 // its table once a game has been dealt on it.

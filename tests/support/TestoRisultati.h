@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For compact test comparisons: a link operation's outcome as the design's
 // text ("CONNESSO", "break", "TIMEOUT ERROR", or the message itself).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a check as an ordinary user. Root writes into read-only folders, which
 // would hide exactly what the record-file tests look at, so under root the

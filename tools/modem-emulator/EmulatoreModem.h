@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hayes modems and a telephone exchange, on pseudo-terminals: each line is a
 // pseudo-terminal whose device a program opens as its serial port, with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two (or more) emulated modems on pseudo-terminals, for playing two copies
 // of the game on one machine. Usage:
 //   briscola-modem-emulator [--pace F] [--split [--seed N]] [--ring MS] [number ...]

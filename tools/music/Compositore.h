@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own music and card sound, composed in code: six songs written
 // as Standard MIDI Files (format 1, one track per instrument) and a short wave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's songs and card sound:
 //   briscola-musica <folder>   ->  <folder>/music/*.MID and <folder>/carta.wav
 #include "Compositore.h"

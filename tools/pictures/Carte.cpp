@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces and the card back.
 //
 // A face is drawn in card coordinates (68 x 110) and scaled as a whole. The

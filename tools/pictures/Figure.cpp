@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three figures: the page (a slim standing youth, legs showing), the
 // knight (a rider on a horse) and the king (a crowned man in a long wide
 // robe, standing, or seated on a throne in the northern decks). Their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // briscola-pictures: writes every picture the program embeds into a folder,
 // each other deck's faces into a folder of its own with the resource list
 // that packs them ("decks/<deck>/", "decks/<deck>.qrc"), and on request a

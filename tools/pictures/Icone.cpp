@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures: turn markers, the choice screen's buttons, the
 // pointing hand and the program icon. All are drawn on a transparent
 // 32 x 32 square (the icon on any size) in logical pixels.

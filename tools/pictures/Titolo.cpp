@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture: the game's name and the three ways to play, in large
 // extruded letters on black. The depth is a stack of ever darker copies of
 // each word, offset down and to the right; the front face gets a vertical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the program as a player sees it, for review and for the docs:
 // the table in the middle of a game at 800 x 600 and 1920 x 1080 (status line
 // and cards-played panel on), the score screen after a win and after a loss

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // briscola-selfplay: whole games of the computer against itself on the real
 // game state, as a tool (how does the computer fare, how fast is the core) and
 // as a test (every game must obey the rules). `--a` and `--b` set the level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards played so far, at a glance: the 40 cards of the deck as a small
 // grid, one row per suit in the order of the card numbers (coins, cups,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The uniform scale of the screens. The design lays every screen out on an
 // 800 x 600 window; when the window is bigger or smaller the table, the

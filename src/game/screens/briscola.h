@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game table: every game is played here, whatever the opponent. It holds
 // the 40 face pictures (parked off the table until dealt), the opponent's three

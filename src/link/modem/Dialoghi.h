@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message boxes of the modem line and its lobbies, behind a small
 // interface: the screens install one that shows real boxes, tests install one

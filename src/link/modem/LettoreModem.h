@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What arrives on the modem line, read in whatever pieces the serial port
 // delivers it. Outside a call the modem speaks in report lines ("RING",

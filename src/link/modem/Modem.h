@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pure rules of the modem line: how a message is framed and cleaned, the
 // status text of each serial-port event, which characters may reach the

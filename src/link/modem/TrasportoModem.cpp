@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrasportoModem.h"
 
 #include "Dialoghi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modem line: finds a Hayes modem on COM1..COM15, answers a call (host)
 // or dials one (guest), then carries the lock-step messages framed as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link window "Connessione ...": a small top-level window with the link's
 // status line `lblbar` and a "Disconnect" button. The joining side shows it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a text travels on the local network: one byte per character in the
 // Windows-1252 code page, with no terminator and no length. Any copy of the

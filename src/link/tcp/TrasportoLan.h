@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The TCP transport of the link: the host listens, the guest connects, and the
 // one connection then carries the lock-step messages, each echoed back by the

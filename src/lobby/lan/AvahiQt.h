@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Avahi's client library driven by the Qt event loop: its sockets watched by
 // QSocketNotifier, its timeouts by single-shot QTimers, so announcing and

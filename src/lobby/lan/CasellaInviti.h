@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clicking an invitation starts the program with the link on its command
 // line. When a copy is already running, the new one hands the link to it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host lobby's request to the home router: the game's port forwarded
 // while the lobby waits and the game runs, renewed before its lease ends,

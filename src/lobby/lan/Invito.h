@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Invitations to a game on the network: a `briscola://host:port` link with
 // a line of plain text saying how to join, and the reading of such a link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "server.ini", the join screen's list of computers, beside the executable: a
 // plain run of 260-byte records, no header, no separators. Each record is one

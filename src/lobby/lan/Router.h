@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The home router, asked to forward the game's TCP port to this computer so
 // that a friend across the internet can reach a host lobby. The calls block

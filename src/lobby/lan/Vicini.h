@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hosts on the local network, by DNS-SD through the desktop's Avahi daemon:
 // a host lobby announces itself (service `_briscola._tcp`, named after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rubrica.h"
 
 #include "base/Numeri.h"

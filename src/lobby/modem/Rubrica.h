@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modem phone book "numbers.ini", beside the executable: fixed records
 // of 48 bytes, no header, one byte per character (Windows-1252, as on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Rules entry of the Game menu: the rules page in the desktop's viewer for
 // HTML pages, or in a window of the program when the desktop has no viewer or

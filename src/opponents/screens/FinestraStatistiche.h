@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's statistics: a choice of opponent kind (or all of them), the
 // figures of that choice as labelled rows, and a chart of the point margins

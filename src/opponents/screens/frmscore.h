@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score screen that closes every game: the two players' names and the
 // points each took in this game, with NEW GAME and QUIT. It covers the table.

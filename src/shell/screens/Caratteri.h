@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens name the classic desktop typefaces; on this platform they map to
 // installed metric-compatible ones, so every text fits its place.

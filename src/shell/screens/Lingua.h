@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the screens: Italian where the system's languages (LANGUAGE,
 // LC_ALL, LC_MESSAGES, LANG) put it first, English elsewhere. Only what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's frame, 800 x 600, black with the title picture behind the
 // child screens. It starts the title song, pauses about two seconds, shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Options dialog of the Game menu: the pace, the sound volumes, match
 // play, the computer's level, the table's extras and its looks (the deck,

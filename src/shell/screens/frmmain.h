@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opponent choice screen: the computer, a player on the local network or
 // a player via modem; for the last two a second level asks whether to start a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem emulator as a program on its pseudo-terminals sees it, read
 // arrival by arrival the way a peer that judges each read whole does: the
 // echo and the result as separate writes, after a modem's delays; ringing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the modem line in whatever pieces it arrives: every stream is fed
 // whole, byte by byte, split once at every point, and split at random points,
 // and each way must read the same reports and messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem line's pure rules: cleaning and framing, the echo test, event
 // texts, the dial-string filter and the COM device map.
 

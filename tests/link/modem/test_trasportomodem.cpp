@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem transport against the Hayes emulator, over real pseudo-terminals:
 // finding the modem, the answer and the dial, messages with their echo both
 // ways, calls that fail, hang-ups, and a device that vanishes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game over TCP against a scripted host that writes raw bytes: the deck
 // texts and the moves reach the turn runner through the transport, the link
 // and the remote seat exactly as in play. What the peer sends is only ever a

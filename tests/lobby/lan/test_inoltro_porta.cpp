@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host lobby's request to the home router, against a router the test
 // holds in its hand: what the lobby says at each answer, the renewal, and
 // that nothing stays forwarded whatever the order of the answer, the time

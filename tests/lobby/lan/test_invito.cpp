@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invitations: the link a host hands out, and any link or typed address
 // read back into the entry the join lobby connects to.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lobby/lan/ListaServer.h"
 #include "lobby/PostoRecord.h"
 #include "support/NonFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two LAN lobbies, each against a scripted peer on the loopback that
 // speaks the wire the way another copy of the program does.
 

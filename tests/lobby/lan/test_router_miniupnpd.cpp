@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A friend across the internet joins through the home router. The test
 // builds three network namespaces of its own: "home" with the host, "router"
 // running Debian's miniupnpd (nftables) between home and "wan", and "wan"

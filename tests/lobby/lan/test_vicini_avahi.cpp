@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hosts found on the local network, with a real Avahi daemon: the test makes
 // a network namespace of its own with one link, starts a D-Bus system bus
 // and avahi-daemon in it, and runs a copy of itself there (--vicini) with a

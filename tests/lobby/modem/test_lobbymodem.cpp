@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two modem lobbies, offscreen, each against the other side played by a
 // modem line driven from the test, over the Hayes emulator.
 

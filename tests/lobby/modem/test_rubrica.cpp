@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone book "numbers.ini": the exact 48-byte records, the list it gives,
 // and a file that outlives the screen.
 

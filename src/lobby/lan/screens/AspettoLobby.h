@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two LAN lobby screens share: their look and their place in the
 // main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A "simple" combo box: an edit line with its list always open below it. It
 // reports the three things the join screen reacts to: an entry picked from

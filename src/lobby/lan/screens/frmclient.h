@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guest's LAN lobby: the list of known computers ("server.ini"), adding
 // and removing entries, connecting to the chosen one, exchanging the names,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's LAN lobby: waits for one player to connect, takes the guest's
 // name, sends its own, and on Play opens the game table as the host. A guest

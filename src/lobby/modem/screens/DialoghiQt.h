@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real message boxes behind `Dialoghi`: modal, with the application's
 // title, parented to the screens' container.

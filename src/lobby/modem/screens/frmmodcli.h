@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guest's modem lobby: a phone book kept in "numbers.ini", a number box
 // that saves a number under a name on Enter, and Call, which dials the chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's modem lobby: waits for the guest's call, answers it, sends the
 // host's name, shows the guest's, and starts the game with Play.
