@@ -40,7 +40,9 @@ double cpuThreadMs()
 // The strong seat, timed; the trick of each decision kept for the breakdown.
 class ForteMisurato : public Avversario {
 public:
-    ForteMisurato(std::uint64_t seme, const ParametriForte &parametri) : m_rnd(seme), m_forte(&m_rnd, parametri) {}
+    ForteMisurato(std::uint64_t seme, const ParametriForte &parametri)
+        : m_rnd(seme), m_forte(&m_rnd, parametri)
+    {}
     std::vector<double> muro, cpu;
     std::vector<int> presa;
 
@@ -55,7 +57,8 @@ public:
         const double cpu0 = cpuThreadMs();
         const std::optional<int> slot = co_await m_forte.prossimaCarta(s);
         cpu.push_back(cpuThreadMs() - cpu0);
-        muro.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
+        muro.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
         presa.push_back(s.presa);
         co_return slot;
     }
@@ -89,8 +92,8 @@ Conto incontro(const ParametriForte &parametri, long long n, std::uint64_t seme,
         Casuale mazzo(seme), classico(seme + 7);
         AvversarioComputer c(&classico);
         for (long long i = 1; i <= n; ++i) {
-            const EsitoAutoGioco e = lato == 0 ? autoGioca(*misurato, c, mazzo, int(i))
-                                               : autoGioca(c, *misurato, mazzo, int(i));
+            const EsitoAutoGioco e =
+                lato == 0 ? autoGioca(*misurato, c, mazzo, int(i)) : autoGioca(c, *misurato, mazzo, int(i));
             if (!e.regolare) {
                 std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
                 std::exit(1);
@@ -155,13 +158,15 @@ int main(int argc, char *argv[])
     const Intervallo iv = intervallo95(forte.vinte, forte.vinte + forte.perse);
     const Intervallo ivBase = intervallo95(base.vinte, base.vinte + base.perse);
     const double partite = 2.0 * double(n);
-    std::printf("strong against classic: %lld games, %lld with each seat, seed %llu\n",
-                2 * n, n, (unsigned long long)seme);
+    std::printf("strong against classic: %lld games, %lld with each seat, seed %llu\n", 2 * n, n,
+                (unsigned long long)seme);
     std::printf("  strong wins %lld, draws %lld, loses %lld; mean points %.2f to %.2f\n", forte.vinte,
                 forte.patte, forte.perse, double(forte.punti) / partite, double(forte.puntiAltrui) / partite);
     std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   goal >= 60   %s\n",
                 "wins of the games not drawn", 100 * forte.quota(), 100 * iv.basso, 100 * iv.alto,
-                iv.basso >= 0.60 ? "ok (the whole interval)" : forte.quota() >= 0.60 ? "ok (not the whole interval)" : "UNDER");
+                iv.basso >= 0.60        ? "ok (the whole interval)"
+                : forte.quota() >= 0.60 ? "ok (not the whole interval)"
+                                        : "UNDER");
     std::printf("  %-28s %9.1f %%   95%% interval %.1f to %.1f   (classic against itself, same decks)\n",
                 "baseline", 100 * base.quota(), 100 * ivBase.basso, 100 * ivBase.alto);
 
@@ -194,13 +199,15 @@ int main(int argc, char *argv[])
             {"best play both sides from 9 tricks left", [](ParametriForte &p) { p.preseEsatte = 9; }},
         };
         std::printf("each idea taken away in turn (same decks):\n");
-        std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", "as shipped", 100 * forte.quota(), 100 * iv.basso, 100 * iv.alto);
+        std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", "as shipped", 100 * forte.quota(), 100 * iv.basso,
+                    100 * iv.alto);
         for (const Idea &idea : elenco) {
             ParametriForte p;
             idea.togli(p);
             const Conto c = incontro(p, n, seme, nullptr);
             const Intervallo i = intervallo95(c.vinte, c.vinte + c.perse);
-            std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", idea.senza, 100 * c.quota(), 100 * i.basso, 100 * i.alto);
+            std::printf("  %-42s %5.1f %%  [%.1f, %.1f]\n", idea.senza, 100 * c.quota(), 100 * i.basso,
+                        100 * i.alto);
             std::fflush(stdout);
         }
     }

@@ -63,7 +63,8 @@ public:
         const double cpu0 = cpuThreadMs();
         const std::optional<int> slot = co_await m_seduto->prossimaCarta(s);
         cpu.push_back(cpuThreadMs() - cpu0);
-        muro.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
+        muro.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
         presa.push_back(s.presa);
         co_return slot;
     }
@@ -87,14 +88,24 @@ struct Conto {
 
 using Fabbrica = std::function<std::unique_ptr<Avversario>(Casuale *)>;
 
-Fabbrica classico() { return [](Casuale *r) { return std::make_unique<AvversarioComputer>(r); }; }
-Fabbrica forte() { return [](Casuale *r) { return std::make_unique<AvversarioForte>(r); }; }
-Fabbrica maestro(const ParametriMaestro &p) { return [p](Casuale *r) { return std::make_unique<AvversarioMaestro>(r, p); }; }
+Fabbrica classico()
+{
+    return [](Casuale *r) { return std::make_unique<AvversarioComputer>(r); };
+}
+Fabbrica forte()
+{
+    return [](Casuale *r) { return std::make_unique<AvversarioForte>(r); };
+}
+Fabbrica maestro(const ParametriMaestro &p)
+{
+    return [p](Casuale *r) { return std::make_unique<AvversarioMaestro>(r, p); };
+}
 
 // X against Y, n games with each seat assignment; the decks come from the
 // seed, apart from the players' generators, so every match of one run plays
 // the same decks. X's decisions are timed in `misura`.
-Conto incontro(const Fabbrica &x, const Fabbrica &y, long long n, std::uint64_t seme, Misurato **misura = nullptr)
+Conto incontro(const Fabbrica &x, const Fabbrica &y, long long n, std::uint64_t seme,
+               Misurato **misura = nullptr)
 {
     Conto conto;
     Casuale rx(seme * 3 + 1), ry(seme * 5 + 2);
@@ -103,7 +114,8 @@ Conto incontro(const Fabbrica &x, const Fabbrica &y, long long n, std::uint64_t 
     for (int lato = 0; lato < 2; ++lato) {
         Casuale mazzo(seme);
         for (long long i = 1; i <= n; ++i) {
-            const EsitoAutoGioco e = lato == 0 ? autoGioca(*mx, *my, mazzo, int(i)) : autoGioca(*my, *mx, mazzo, int(i));
+            const EsitoAutoGioco e =
+                lato == 0 ? autoGioca(*mx, *my, mazzo, int(i)) : autoGioca(*my, *mx, mazzo, int(i));
             if (!e.regolare) {
                 std::fprintf(stderr, "game %lld: %s\n", i, qPrintable(e.errore));
                 std::exit(1);
@@ -119,14 +131,16 @@ Conto incontro(const Fabbrica &x, const Fabbrica &y, long long n, std::uint64_t 
 void quota(const char *nome, const Conto &c, double obiettivo, double obiettivoBasso, bool bassoStretto)
 {
     const Intervallo iv = intervallo95(c.vinte, c.vinte + c.perse);
-    std::printf("%-46s wins %5lld draws %4lld loses %5lld  points %.2f-%.2f  not drawn won %5.1f %% [%.1f, %.1f]",
-                nome, c.vinte, c.patte, c.perse, double(c.punti) / double(c.vinte + c.patte + c.perse),
-                double(c.puntiAltrui) / double(c.vinte + c.patte + c.perse), 100 * c.quota(), 100 * iv.basso,
-                100 * iv.alto);
+    std::printf(
+        "%-46s wins %5lld draws %4lld loses %5lld  points %.2f-%.2f  not drawn won %5.1f %% [%.1f, %.1f]",
+        nome, c.vinte, c.patte, c.perse, double(c.punti) / double(c.vinte + c.patte + c.perse),
+        double(c.puntiAltrui) / double(c.vinte + c.patte + c.perse), 100 * c.quota(), 100 * iv.basso,
+        100 * iv.alto);
     if (obiettivo > 0) {
-        const bool ok = c.quota() >= obiettivo && (bassoStretto ? iv.basso > obiettivoBasso : iv.basso >= obiettivoBasso);
-        std::printf("  goal >= %.0f, lower end %s %.0f: %s", 100 * obiettivo, bassoStretto ? ">" : ">=",
-                    100 * obiettivoBasso, ok ? "ok" : "UNDER");
+        const bool ok =
+            c.quota() >= obiettivo && (bassoStretto ? iv.basso > obiettivoBasso : iv.basso >= obiettivoBasso);
+        std::printf("  goal >= %.0f, lower end %s %.0f: %s", 100 * obiettivo,
+                    bassoStretto ? ">" : ">=", 100 * obiettivoBasso, ok ? "ok" : "UNDER");
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -134,7 +148,8 @@ void quota(const char *nome, const Conto &c, double obiettivo, double obiettivoB
 
 void riga(const char *nome, double valore, double obiettivo)
 {
-    std::printf("  %-28s %9.2f ms  goal <= %-5g %s\n", nome, valore, obiettivo, valore <= obiettivo ? "ok" : "OVER");
+    std::printf("  %-28s %9.2f ms  goal <= %-5g %s\n", nome, valore, obiettivo,
+                valore <= obiettivo ? "ok" : "OVER");
 }
 
 } // namespace
@@ -161,15 +176,24 @@ int main(int argc, char *argv[])
         } else if (a.contains(QLatin1Char('='))) {
             const QString nome = a.section(QLatin1Char('='), 0, 0);
             const double v = a.section(QLatin1Char('='), 1).toDouble();
-            if (nome == u"mani") p.mani = int(v);
-            else if (nome == u"campioni") p.campioni = int(v);
-            else if (nome == u"profondita") p.profondita = int(v);
-            else if (nome == u"ignote") p.ignoteEsatte = int(v);
-            else if (nome == u"lette") p.giocateLette = int(v);
-            else if (nome == u"imprevisto") p.imprevisto = v;
-            else if (nome == u"tetto") p.tettoNodi = std::int64_t(v);
-            else if (nome == u"spanna") p.spanna = v;
-            else if (nome == u"rapida") p.rispostaRapida = v != 0;
+            if (nome == u"mani")
+                p.mani = int(v);
+            else if (nome == u"campioni")
+                p.campioni = int(v);
+            else if (nome == u"profondita")
+                p.profondita = int(v);
+            else if (nome == u"ignote")
+                p.ignoteEsatte = int(v);
+            else if (nome == u"lette")
+                p.giocateLette = int(v);
+            else if (nome == u"imprevisto")
+                p.imprevisto = v;
+            else if (nome == u"tetto")
+                p.tettoNodi = std::int64_t(v);
+            else if (nome == u"spanna")
+                p.spanna = v;
+            else if (nome == u"rapida")
+                p.rispostaRapida = v != 0;
             else {
                 std::fprintf(stderr, "unknown parameter %s\n", qPrintable(nome));
                 return 2;
@@ -179,7 +203,8 @@ int main(int argc, char *argv[])
         }
     }
     if (n <= 0) {
-        std::fprintf(stderr, "usage: briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--jobs J] [name=value ...]\n");
+        std::fprintf(stderr, "usage: briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--jobs "
+                             "J] [name=value ...]\n");
         return 2;
     }
     std::printf("%lld games with each seat assignment, seed %llu; master: mani %d campioni %d profondita %d "
@@ -197,8 +222,8 @@ int main(int argc, char *argv[])
         std::future<Conto> esito;
     };
     std::vector<std::unique_ptr<Lavoro>> lavoriInCoda;
-    const auto aggiungi = [&](std::string nome, Fabbrica x, Fabbrica y, double obiettivo = 0, double basso = 0,
-                              bool stretto = false) {
+    const auto aggiungi = [&](std::string nome, Fabbrica x, Fabbrica y, double obiettivo = 0,
+                              double basso = 0, bool stretto = false) {
         auto l = std::make_unique<Lavoro>();
         l->nome = std::move(nome);
         l->x = std::move(x);
@@ -236,7 +261,8 @@ int main(int argc, char *argv[])
     std::size_t avviati = 0;
     const auto avvia = [&] {
         Lavoro *l = lavoriInCoda[avviati++].get();
-        l->esito = std::async(std::launch::async, [l, n, seme] { return incontro(l->x, l->y, n, seme, &l->misura); });
+        l->esito = std::async(std::launch::async,
+                              [l, n, seme] { return incontro(l->x, l->y, n, seme, &l->misura); });
     };
     while (avviati < lavoriInCoda.size() && avviati < std::size_t(lavori))
         avvia();

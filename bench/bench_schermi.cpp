@@ -36,7 +36,8 @@ double cpuSecondi()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 long piccoMB()
 {
@@ -212,11 +213,14 @@ int main(int argc, char *argv[])
         finestra->resize(800, 600);
         lasciaDisegnare();
         const double dopo = statoMB("VmRSS");
-        const QByteArray nome = QStringLiteral("peak memory, 32767x32767 asked, %1x%2").arg(enorme.width()).arg(enorme.height()).toLatin1();
+        const QByteArray nome = QStringLiteral("peak memory, 32767x32767 asked, %1x%2")
+                                    .arg(enorme.width())
+                                    .arg(enorme.height())
+                                    .toLatin1();
         riga(nome.constData(), picco, "MB", 300);
         riga("memory back at 800x600", dopo, "MB", 100);
-        std::printf("(at 800x600 before: %.0f MB; peak %.2fx and after %.2fx that)\n", base,
-                    picco / base, dopo / base);
+        std::printf("(at 800x600 before: %.0f MB; peak %.2fx and after %.2fx that)\n", base, picco / base,
+                    dopo / base);
     } else {
         std::printf("(no /proc/self/clear_refs: huge-window memory not measured)\n");
     }

@@ -39,9 +39,11 @@ void aPezzi(const QByteArray &flusso, Modo modo, std::uint8_t taglio)
 
     LettoreModem pezzi(modo);
     QList<QByteArray> letti;
-    for (qsizetype da = 0, passo = 1 + taglio % 7; da < flusso.size(); da += passo, passo = 1 + (passo * 5 + taglio) % 13) {
+    for (qsizetype da = 0, passo = 1 + taglio % 7; da < flusso.size();
+         da += passo, passo = 1 + (passo * 5 + taglio) % 13) {
         pezzi.aggiungi(QByteArrayView(flusso).sliced(da, std::min(passo, flusso.size() - da)));
-        verifica(pezzi.inAttesa() >= 0 && pezzi.inAttesa() <= LettoreModem::kMassimo, "waiting bytes stay bounded");
+        verifica(pezzi.inAttesa() >= 0 && pezzi.inAttesa() <= LettoreModem::kMassimo,
+                 "waiting bytes stay bounded");
         letti << prendiTutto(pezzi);
     }
     verifica(letti == attesi, "pieces read as the whole");
@@ -123,11 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t n)
     verifica(arrivato.has_value(), "a frame is one message");
     verifica(decodifica(*arrivato) == comeSulFilo(messaggio), "a frame reads back as the text sent");
     verifica(ecoArrivato(*arrivato, messaggio), "the echo of a frame is recognised");
-    verifica(ecoArrivato(Pulisci(flusso).replace(kFine, "") + *arrivato, messaggio), "an echo behind other text is found");
+    verifica(ecoArrivato(Pulisci(flusso).replace(kFine, "") + *arrivato, messaggio),
+             "an echo behind other text is found");
 
     // Whatever is typed as a phone number, nothing but dial characters remain.
     const QString numero = numeroComponibile(QString::fromUtf8(flusso));
     for (const QChar c : numero)
-        verifica(QStringLiteral("0123456789 ,WPT!@*#ABCD+-()").contains(c), "only dial characters reach the modem");
+        verifica(QStringLiteral("0123456789 ,WPT!@*#ABCD+-()").contains(c),
+                 "only dial characters reach the modem");
     return 0;
 }

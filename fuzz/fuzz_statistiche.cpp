@@ -37,10 +37,10 @@ void coerente(const Statistiche &s, std::optional<TipoAvversario> tipo)
 bool uguali(const Riepilogo &a, const Riepilogo &b)
 {
     return a.partite == b.partite && a.vittorie == b.vittorie && a.pareggi == b.pareggi
-        && a.sconfitte == b.sconfitte && std::abs(a.mediaPunti - b.mediaPunti) < 1e-9
-        && a.migliorPartita == b.migliorPartita && a.serieAttuale == b.serieAttuale
-        && a.serieMigliore == b.serieMigliore && a.incontri == b.incontri
-        && a.incontriVinti == b.incontriVinti && a.suggerimenti == b.suggerimenti;
+           && a.sconfitte == b.sconfitte && std::abs(a.mediaPunti - b.mediaPunti) < 1e-9
+           && a.migliorPartita == b.migliorPartita && a.serieAttuale == b.serieAttuale
+           && a.serieMigliore == b.serieMigliore && a.incontri == b.incontri
+           && a.incontriVinti == b.incontriVinti && a.suggerimenti == b.suggerimenti;
 }
 } // namespace
 

@@ -15,7 +15,7 @@ Mazzo &mazzoNomi()
 
 QList<Mazzo> tuttiIMazzi()
 {
-    return {Mazzo::Napoletane, Mazzo::Piacentine, Mazzo::Siciliane,
+    return {Mazzo::Napoletane, Mazzo::Piacentine,  Mazzo::Siciliane,
             Mazzo::Trevisane,  Mazzo::Bergamasche, Mazzo::Francesi};
 }
 
@@ -53,10 +53,7 @@ QString nomeMazzo(Mazzo mazzo)
     return QCoreApplication::translate("Aspetto", "Neapolitan");
 }
 
-bool semiFrancesi(Mazzo mazzo)
-{
-    return mazzo == Mazzo::Francesi;
-}
+bool semiFrancesi(Mazzo mazzo) { return mazzo == Mazzo::Francesi; }
 
 QList<Tovaglia> tutteLeTovaglie()
 {

@@ -22,29 +22,29 @@ namespace orvento {
 
 // How fast a game goes at the table. The design's pace is the default.
 enum class Ritmo {
-    Design,     // the design's pauses and gather animation
-    Veloce,     // about twice as quick
+    Design, // the design's pauses and gather animation
+    Veloce, // about twice as quick
     SenzaPause, // no pauses between moves; the cards still visibly move
 };
 
 struct Impostazioni {
-    QString nome;                          // the last name typed, offered in each name prompt
+    QString nome; // the last name typed, offered in each name prompt
     QString livello = QStringLiteral("classic"); // the computer's level, by its command-line name
-    int musica = 1;                        // the Music entry, 0 "None" .. 6 "Zorvala"
-    int volumeMusica = 100;                // percent
+    int musica = 1; // the Music entry, 0 "None" .. 6 "Zorvala"
+    int volumeMusica = 100; // percent
     bool mutoMusica = false;
-    int volumeCarta = 100;                 // the card sound, percent
+    int volumeCarta = 100; // the card sound, percent
     bool mutoCarta = false;
-    QByteArray geometria;                  // the window's size and place (QWidget::saveGeometry)
+    QByteArray geometria; // the window's size and place (QWidget::saveGeometry)
     bool schermoIntero = false;
     Ritmo ritmo = Ritmo::Design;
-    bool incontro = false;                 // match play: first to two won games
-    bool rigaStato = true;                 // the status line on the table
-    bool pannelloUscite = false;           // the "cards played" panel
-    Mazzo mazzo = Mazzo::Napoletane;       // the deck the faces are drawn from
-    std::optional<Mazzo> dorso;            // whose back the cards show; none: the deck's own
-    Tovaglia tovaglia = Tovaglia::Verde;   // the table's cloth
-    bool router = true;                    // a host lobby asks the home router to forward the game's port
+    bool incontro = false; // match play: first to two won games
+    bool rigaStato = true; // the status line on the table
+    bool pannelloUscite = false; // the "cards played" panel
+    Mazzo mazzo = Mazzo::Napoletane; // the deck the faces are drawn from
+    std::optional<Mazzo> dorso; // whose back the cards show; none: the deck's own
+    Tovaglia tovaglia = Tovaglia::Verde; // the table's cloth
+    bool router = true; // a host lobby asks the home router to forward the game's port
 
     bool operator==(const Impostazioni &) const = default;
 

@@ -106,9 +106,6 @@ std::optional<std::int16_t> intero16(double x)
     return static_cast<std::int16_t>(r);
 }
 
-QString testoNumero(int n)
-{
-    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
-}
+QString testoNumero(int n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
 
 } // namespace orvento

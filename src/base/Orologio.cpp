@@ -12,8 +12,8 @@ namespace {
 struct Stato {
     QElapsedTimer reale;
     double fattore = 1.0;
-    double baseReale = 0.0;  // real seconds at the last change of speed
-    double basePaced = 0.0;  // paced seconds at the last change of speed
+    double baseReale = 0.0; // real seconds at the last change of speed
+    double basePaced = 0.0; // paced seconds at the last change of speed
     Stato()
     {
         reale.start();

@@ -5,8 +5,7 @@ namespace orvento {
 
 Arbitro::Arbitro(Giocatore &locale, Avversario &avversario, Casuale &rnd, Scena *scena)
     : m_locale(locale), m_avversario(avversario), m_rnd(rnd), m_scena(scena)
-{
-}
+{}
 
 void Arbitro::ferma()
 {

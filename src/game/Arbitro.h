@@ -41,8 +41,8 @@ public:
 class Arbitro {
 public:
     enum class Fine {
-        Finita,     // 20 tricks played
-        LinkPerso,  // the opponent can no longer be reached
+        Finita, // 20 tricks played
+        LinkPerso, // the opponent can no longer be reached
         Interrotta, // the local seat stopped choosing (the table went)
     };
 

@@ -22,14 +22,14 @@ namespace orvento {
 // every card played so far, the points taken and how many cards are left.
 struct Situazione {
     std::array<Carta, 3> mano{}; // own hand by slot, 0 for an empty slot
-    Carta tavolo = 0;            // the card the other player led; 0 when leading
+    Carta tavolo = 0; // the card the other player led; 0 when leading
     int semeBriscola = 0;
-    Carta briscolaScoperta = 0;  // the face-up briscola; 0 once it has been drawn
-    std::vector<Carta> uscite;   // the cards of the finished tricks, in play order
+    Carta briscolaScoperta = 0; // the face-up briscola; 0 once it has been drawn
+    std::vector<Carta> uscite; // the cards of the finished tricks, in play order
     int puntiPropri = 0;
     int puntiAltrui = 0;
-    int carteDaPescare = 0;      // covered cards and the face-up briscola still to draw
-    int presa = 1;               // the trick being played, 1..20
+    int carteDaPescare = 0; // covered cards and the face-up briscola still to draw
+    int presa = 1; // the trick being played, 1..20
 };
 
 class Giocatore {

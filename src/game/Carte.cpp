@@ -7,15 +7,9 @@ namespace orvento {
 
 QString tagPunti(int n) { return QString::number(Punti(std::uint8_t(n))); }
 
-QString toolTipPunti(int n)
-{
-    return QCoreApplication::translate("Carte", "%1 points").arg(tagPunti(n));
-}
+QString toolTipPunti(int n) { return QCoreApplication::translate("Carte", "%1 points").arg(tagPunti(n)); }
 
-QString nomeCarta(int n)
-{
-    return nomeCarta(n, mazzoDeiNomi());
-}
+QString nomeCarta(int n) { return nomeCarta(n, mazzoDeiNomi()); }
 
 QString nomeCarta(int n, Mazzo mazzo)
 {
@@ -27,19 +21,23 @@ QString nomeCarta(int n, Mazzo mazzo)
     // card numbers (diamonds for coins, hearts for cups, clubs for batons,
     // spades for swords).
     static const char *const ranghi[10] = {
-        QT_TRANSLATE_NOOP("Carte", "Ace of %1"),   QT_TRANSLATE_NOOP("Carte", "Two of %1"),
-        QT_TRANSLATE_NOOP("Carte", "Three of %1"), QT_TRANSLATE_NOOP("Carte", "Four of %1"),
-        QT_TRANSLATE_NOOP("Carte", "Five of %1"),  QT_TRANSLATE_NOOP("Carte", "Six of %1"),
-        QT_TRANSLATE_NOOP("Carte", "Seven of %1"), QT_TRANSLATE_NOOP("Carte", "Jack of %1"),
+        QT_TRANSLATE_NOOP("Carte", "Ace of %1"),    QT_TRANSLATE_NOOP("Carte", "Two of %1"),
+        QT_TRANSLATE_NOOP("Carte", "Three of %1"),  QT_TRANSLATE_NOOP("Carte", "Four of %1"),
+        QT_TRANSLATE_NOOP("Carte", "Five of %1"),   QT_TRANSLATE_NOOP("Carte", "Six of %1"),
+        QT_TRANSLATE_NOOP("Carte", "Seven of %1"),  QT_TRANSLATE_NOOP("Carte", "Jack of %1"),
         QT_TRANSLATE_NOOP("Carte", "Knight of %1"), QT_TRANSLATE_NOOP("Carte", "King of %1"),
     };
     static const char *const semi[4] = {
-        QT_TRANSLATE_NOOP("Carte", "Coins"),   QT_TRANSLATE_NOOP("Carte", "Cups"),
-        QT_TRANSLATE_NOOP("Carte", "Batons"), QT_TRANSLATE_NOOP("Carte", "Swords"),
+        QT_TRANSLATE_NOOP("Carte", "Coins"),
+        QT_TRANSLATE_NOOP("Carte", "Cups"),
+        QT_TRANSLATE_NOOP("Carte", "Batons"),
+        QT_TRANSLATE_NOOP("Carte", "Swords"),
     };
     static const char *const semiFrancesi[4] = {
-        QT_TRANSLATE_NOOP("Carte", "Diamonds"), QT_TRANSLATE_NOOP("Carte", "Hearts"),
-        QT_TRANSLATE_NOOP("Carte", "Clubs"),    QT_TRANSLATE_NOOP("Carte", "Spades"),
+        QT_TRANSLATE_NOOP("Carte", "Diamonds"),
+        QT_TRANSLATE_NOOP("Carte", "Hearts"),
+        QT_TRANSLATE_NOOP("Carte", "Clubs"),
+        QT_TRANSLATE_NOOP("Carte", "Spades"),
     };
     const bool francese = orvento::semiFrancesi(mazzo);
     const char *const rangoTesto =

@@ -50,9 +50,9 @@ QString nomeCarta(int n, Mazzo mazzo);
 // The decision of one trick. `locale` is the card of this seat (giocata(1)),
 // `avversario` the opponent's (giocata(2)), `turno` true when this seat led.
 struct EsitoPresa {
-    bool turno;  // true when this seat took the trick
-    int punti;   // the points of both cards
-    char caso;   // 'A'..'F', which rule decided
+    bool turno; // true when this seat took the trick
+    int punti; // the points of both cards
+    char caso; // 'A'..'F', which rule decided
 };
 EsitoPresa verifica(Carta locale, Carta avversario, int semeBriscola, bool turno);
 

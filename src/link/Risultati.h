@@ -9,10 +9,10 @@
 namespace orvento {
 
 enum class Esito {
-    Fatto,   // sent and echoed, received and echoed, or connected
-    Rotto,   // the line failed (connection gone, port closed, any error)
-    Scaduto,     // the caller's time-out passed
-    SenzaLinea,  // no transport: a game against the computer
+    Fatto, // sent and echoed, received and echoed, or connected
+    Rotto, // the line failed (connection gone, port closed, any error)
+    Scaduto, // the caller's time-out passed
+    SenzaLinea, // no transport: a game against the computer
     NessunModem, // no modem answered the probe (the player has been told)
 };
 

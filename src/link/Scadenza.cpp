@@ -8,10 +8,8 @@ namespace orvento {
 
 Scadenza::Scadenza(int secondi) : Scadenza(secondi, Orologio::secondi()) {}
 
-Scadenza::Scadenza(int secondi, double adesso)
-    : m_secondi(secondi), m_inizio(double(arrotondaPari(adesso)))
-{
-}
+Scadenza::Scadenza(int secondi, double adesso) : m_secondi(secondi), m_inizio(double(arrotondaPari(adesso)))
+{}
 
 bool Scadenza::scadutaA(double adesso) const
 {

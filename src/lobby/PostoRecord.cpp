@@ -93,7 +93,7 @@ PostoRecord::Letti PostoRecord::leggiFile(const QString &percorso, qint64 massim
     }
     // Looked at again through the open file, for what may have taken the
     // name in between.
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         r.esito = Letti::NonFile;
@@ -122,12 +122,12 @@ QString PostoRecord::messaggio(const Letti &letti, const QString &percorso)
     switch (letti.esito) {
     case Letti::NonFile:
         return tr("%1 is not a plain file, so it was neither read nor changed. "
-                  "The list starts empty.").arg(QDir::toNativeSeparators(percorso));
+                  "The list starts empty.")
+            .arg(QDir::toNativeSeparators(percorso));
     case Letti::Illeggibile:
         return tr("%1 cannot be read. The list starts empty.").arg(QDir::toNativeSeparators(percorso));
     case Letti::Letto:
-    case Letti::Mancante:
-        break;
+    case Letti::Mancante: break;
     }
     return {};
 }

@@ -43,7 +43,6 @@ public:
         bool ok() const { return esito == Letto || esito == Mancante; }
     };
 
-
     // The file at `accanto` (normally beside the executable), with a file of
     // the same name in the user's data folder as the fallback.
     explicit PostoRecord(QString accanto);

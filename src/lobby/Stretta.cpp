@@ -13,8 +13,7 @@ namespace orvento {
 
 Stretta::Stretta(std::shared_ptr<Sessione> sessione, QObject *parent)
     : QObject(parent), m_sessione(std::move(sessione))
-{
-}
+{}
 
 FineStretta Stretta::fineLinea(Esito esito) const
 {

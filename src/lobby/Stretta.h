@@ -24,13 +24,13 @@ class Sessione;
 
 // How a handshake step ended.
 enum class FineStretta {
-    Pronti,      // host: names exchanged, Play may be offered; guest: "Play" arrived
-    Perso,       // the other side left, or did not send back the name it was sent
-    AltroTesto,  // guest: the host's last message was not "Play"
-    Fermato,     // the link was stopped (Disconnect, the lobby closed, a new session)
+    Pronti, // host: names exchanged, Play may be offered; guest: "Play" arrived
+    Perso, // the other side left, or did not send back the name it was sent
+    AltroTesto, // guest: the host's last message was not "Play"
+    Fermato, // the link was stopped (Disconnect, the lobby closed, a new session)
     NonRiuscito, // the port could not be opened, or the call failed (`Rete::perche`)
     NessunModem, // no modem answered the probe (the player has been told)
-    LineaPersa,  // the modem's port failed: nothing left to wait on
+    LineaPersa, // the modem's port failed: nothing left to wait on
 };
 
 class Stretta : public QObject {

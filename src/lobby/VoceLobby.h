@@ -11,10 +11,10 @@
 namespace orvento {
 
 enum class VoceLobby {
-    OspitanteRete = 3,  // start a game on the network
-    OspiteRete = 4,     // join one on the network
+    OspitanteRete = 3, // start a game on the network
+    OspiteRete = 4, // join one on the network
     OspitanteModem = 5, // answer a call
-    OspiteModem = 6,    // make a call
+    OspiteModem = 6, // make a call
 };
 
 // The entry behind a choice number; nothing for the other choices.
@@ -28,7 +28,7 @@ constexpr std::optional<VoceLobby> voceLobby(int numero)
 constexpr Ruolo ruoloDi(VoceLobby voce)
 {
     return voce == VoceLobby::OspitanteRete || voce == VoceLobby::OspitanteModem ? Ruolo::Ospitante
-                                                                                  : Ruolo::Ospite;
+                                                                                 : Ruolo::Ospite;
 }
 
 constexpr bool viaModem(VoceLobby voce)

@@ -30,10 +30,7 @@ namespace {
 // Sound files are read whole; nothing the program plays comes near this.
 constexpr qint64 massimoFile = 64 * 1024 * 1024;
 
-std::int64_t campioneDi(double secondi)
-{
-    return static_cast<std::int64_t>(secondi * Suono::frequenza);
-}
+std::int64_t campioneDi(double secondi) { return static_cast<std::int64_t>(secondi * Suono::frequenza); }
 
 void invia(fluid_synth_t *synth, const EventoMidi &e)
 {
@@ -190,8 +187,8 @@ void MotoreAudio::Dati::mescola(float *uscita, int quadri)
     const float carta = 0.6f * volumeCarta; // under the music, not over it
     for (auto it = wave.begin(); it != wave.end();) {
         const auto &campioni = it->suono->campioni();
-        const std::size_t n = std::min<std::size_t>(campioni.size() - std::min(campioni.size(), it->posizione),
-                                                    std::size_t(2 * quadri));
+        const std::size_t n = std::min<std::size_t>(
+            campioni.size() - std::min(campioni.size(), it->posizione), std::size_t(2 * quadri));
         for (std::size_t i = 0; i < n; ++i)
             uscita[i] += carta * campioni[it->posizione + i];
         it->posizione += n;
@@ -245,7 +242,8 @@ void MotoreAudio::Dati::avvia(QStringList soundfont)
     }
     bool caricato = false;
     for (const QString &sf : soundfont) {
-        if (sintetizzatore && fluid_synth_sfload(sintetizzatore, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
+        if (sintetizzatore
+            && fluid_synth_sfload(sintetizzatore, QFile::encodeName(sf).constData(), 1) != FLUID_FAILED) {
             caricato = true;
             break;
         }
@@ -273,7 +271,8 @@ double MotoreAudio::Dati::secondiAncoraAttivi()
     std::lock_guard blocco(mutex);
     double resta = 0;
     if (midi)
-        resta = std::max(resta, midi->suono->durata() - std::max(midi->da, double(midi->cursore) / Suono::frequenza));
+        resta = std::max(resta, midi->suono->durata()
+                                    - std::max(midi->da, double(midi->cursore) / Suono::frequenza));
     for (const VoceWave &v : wave)
         resta = std::max(resta, double(v.suono->campioni().size() - v.posizione) / 2 / Suono::frequenza);
     return resta;

@@ -34,8 +34,8 @@ public:
     static std::shared_ptr<const Suono> apri(const QString &percorso, int &codice);
 
     Tipo tipo() const { return tipo_; }
-    double durata() const { return durata_; }           // seconds
-    const SequenzaMidi &midi() const { return midi_; }  // songs only
+    double durata() const { return durata_; } // seconds
+    const SequenzaMidi &midi() const { return midi_; } // songs only
     const std::vector<float> &campioni() const { return campioni_; } // waves: stereo at frequenza
 
     static constexpr int frequenza = 44100;

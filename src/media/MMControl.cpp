@@ -35,16 +35,14 @@ bool MMControl::isPlaying() const { return riproduzione && riproduzione->inCorso
 qint64 MMControl::position() const { return riproduzione ? riproduzione->posizione() : 0; }
 qint64 MMControl::length() const { return riproduzione ? riproduzione->lunghezza() : 0; }
 
-QString MMControl::errorMessage() const
-{
-    return errore ? mciGetErrorString(errore) : QString();
-}
+QString MMControl::errorMessage() const { return errore ? mciGetErrorString(errore) : QString(); }
 
 void MMControl::notificaPiuTardi(int codice)
 {
     if (!notifica)
         return;
-    QMetaObject::invokeMethod(this, [this, codice] { emit Done(codice); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, codice] { emit Done(codice); }, Qt::QueuedConnection);
 }
 
 void MMControl::apri()
@@ -94,7 +92,8 @@ void MMControl::fermaSuono()
         riproduzione->ferma();
         notificaPiuTardi(NotificaInterrotta);
     }
-    QMetaObject::invokeMethod(this, [this] { emit StopCompleted(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit StopCompleted(0); }, Qt::QueuedConnection);
 }
 
 void MMControl::chiudi()

@@ -53,7 +53,7 @@ public:
     bool isOpen() const;
     bool isPlaying() const;
     qint64 position() const; // 0 when nothing is open
-    qint64 length() const;   // 0 when nothing is open
+    qint64 length() const; // 0 when nothing is open
     int error() const { return errore; }
     QString errorMessage() const;
 

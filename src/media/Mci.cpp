@@ -31,10 +31,7 @@ Dispositivi &dispositivi()
 }
 
 // Device names are compared as the file names are: without regard to case.
-QString chiave(const QString &nome)
-{
-    return nome.toCaseFolded();
-}
+QString chiave(const QString &nome) { return nome.toCaseFolded(); }
 
 QString togliVirgolette(QString nome)
 {
@@ -46,10 +43,7 @@ QString togliVirgolette(QString nome)
 
 } // namespace
 
-int mciSendString(const QString &comando)
-{
-    return mciSendString(comando, nullptr);
-}
+int mciSendString(const QString &comando) { return mciSendString(comando, nullptr); }
 
 int mciSendString(const QString &comando, QString *risposta)
 {
@@ -124,22 +118,18 @@ int mciSendString(const QString &comando, QString *risposta)
 QString mciGetErrorString(int codice)
 {
     switch (codice) {
-    case mci::riuscito:
-        return QStringLiteral("The specified command was carried out.");
-    case mci::comandoSconosciuto:
-        return QStringLiteral("The specified command was not recognized.");
+    case mci::riuscito: return QStringLiteral("The specified command was carried out.");
+    case mci::comandoSconosciuto: return QStringLiteral("The specified command was not recognized.");
     case mci::dispositivoNonAperto:
         return QStringLiteral("The specified device is not open or is not recognized.");
-    case mci::parametroMancante:
-        return QStringLiteral("A required parameter is missing from the command.");
+    case mci::parametroMancante: return QStringLiteral("A required parameter is missing from the command.");
     case mci::fileNonTrovato:
         return QStringLiteral("Cannot find the specified file. Make sure the path and filename are correct.");
-    case mci::dispositivoGiaAperto:
-        return QStringLiteral("The specified device is already open.");
+    case mci::dispositivoGiaAperto: return QStringLiteral("The specified device is already open.");
     case mci::fileNonValido:
-        return QStringLiteral("The specified file cannot be played. It may be damaged or in an unsupported format.");
-    default:
-        return QStringLiteral("Unknown multimedia error %1.").arg(codice);
+        return QStringLiteral(
+            "The specified file cannot be played. It may be damaged or in an unsupported format.");
+    default: return QStringLiteral("Unknown multimedia error %1.").arg(codice);
     }
 }
 

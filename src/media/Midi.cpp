@@ -11,8 +11,8 @@ namespace {
 // A cursor over the file's bytes that refuses to run past the end.
 class Lettore {
 public:
-    Lettore(const QByteArray &dati, qsizetype inizio, qsizetype limite)
-        : d(dati), pos(inizio), fine(limite) {}
+    Lettore(const QByteArray &dati, qsizetype inizio, qsizetype limite) : d(dati), pos(inizio), fine(limite)
+    {}
     bool finito() const { return pos >= fine; }
     bool byte(std::uint8_t &b)
     {
@@ -53,7 +53,7 @@ private:
 std::uint32_t be32(const QByteArray &d, qsizetype i)
 {
     return (std::uint32_t(std::uint8_t(d[i])) << 24) | (std::uint32_t(std::uint8_t(d[i + 1])) << 16)
-        | (std::uint32_t(std::uint8_t(d[i + 2])) << 8) | std::uint32_t(std::uint8_t(d[i + 3]));
+           | (std::uint32_t(std::uint8_t(d[i + 2])) << 8) | std::uint32_t(std::uint8_t(d[i + 3]));
 }
 std::uint16_t be16(const QByteArray &d, qsizetype i)
 {
@@ -145,7 +145,8 @@ std::optional<SequenzaMidi> leggiMidi(const QByteArray &dati, QString *errore)
                 }
                 if (tipo == 0x51 && n == 3) {
                     const std::uint32_t us = (std::uint32_t(std::uint8_t(dati[inizio])) << 16)
-                        | (std::uint32_t(std::uint8_t(dati[inizio + 1])) << 8) | std::uint8_t(dati[inizio + 2]);
+                                             | (std::uint32_t(std::uint8_t(dati[inizio + 1])) << 8)
+                                             | std::uint8_t(dati[inizio + 2]);
                     if (us > 0)
                         tempi[s.formato == 2 ? 0 : tick] = us;
                 } else if (tipo == 0x2F) {
@@ -188,7 +189,10 @@ std::optional<SequenzaMidi> leggiMidi(const QByteArray &dati, QString *errore)
                 fallisci(errore, "too many MIDI events");
                 return std::nullopt;
             }
-            grezzi.push_back({tick, letti, grezzi.size(), {0, corrente, std::uint8_t(d1 & 0x7F), std::uint8_t(d2 & 0x7F)}});
+            grezzi.push_back({tick,
+                              letti,
+                              grezzi.size(),
+                              {0, corrente, std::uint8_t(d1 & 0x7F), std::uint8_t(d2 & 0x7F)}});
         }
         tickFinale = std::max(tickFinale, tick);
         pos += lung;

@@ -14,18 +14,18 @@
 namespace orvento {
 
 struct EventoMidi {
-    double secondi = 0;       // from the start of the song
-    std::uint8_t stato = 0;   // channel message status byte (0x80..0xEF)
+    double secondi = 0; // from the start of the song
+    std::uint8_t stato = 0; // channel message status byte (0x80..0xEF)
     std::uint8_t dato1 = 0;
     std::uint8_t dato2 = 0;
 };
 
 struct SequenzaMidi {
-    int formato = 0;                 // 0, 1 or 2
+    int formato = 0; // 0, 1 or 2
     int tracce = 0;
-    int divisione = 0;               // ticks per quarter note (or SMPTE, negative high byte)
-    double durata = 0;               // seconds from the start to the end of the longest track
-    std::vector<EventoMidi> eventi;  // channel messages only, sorted by time
+    int divisione = 0; // ticks per quarter note (or SMPTE, negative high byte)
+    double durata = 0; // seconds from the start to the end of the longest track
+    std::vector<EventoMidi> eventi; // channel messages only, sorted by time
 };
 
 // Parses the bytes of a MIDI file; nothing (and a reason in `errore`) when the

@@ -11,15 +11,12 @@ MusicaTavolo::MusicaTavolo(QObject *parent) : QObject(parent)
     connect(&mmc1, &MMControl::StopCompleted, this, &MusicaTavolo::MMC1_StopCompleted);
 }
 
-MusicaTavolo::~MusicaTavolo()
-{
-    scarica();
-}
+MusicaTavolo::~MusicaTavolo() { scarica(); }
 
 QStringList MusicaTavolo::titoliCanzoni()
 {
-    return {QStringLiteral("None"), QStringLiteral("Briscola"), QStringLiteral("Chill1"),
-            QStringLiteral("Cool1"), QStringLiteral("Amb_iant"), QStringLiteral("Gd_vibes"),
+    return {QStringLiteral("None"),   QStringLiteral("Briscola"), QStringLiteral("Chill1"),
+            QStringLiteral("Cool1"),  QStringLiteral("Amb_iant"), QStringLiteral("Gd_vibes"),
             QStringLiteral("Zorvala")};
 }
 
@@ -49,7 +46,8 @@ void MusicaTavolo::canzoni_Click(int index)
         spunta(0);
         return;
     }
-    mmc1.setFileName(cartella + separatore + QStringLiteral("music/") + titoli[index] + QStringLiteral(".MID"));
+    mmc1.setFileName(cartella + separatore + QStringLiteral("music/") + titoli[index]
+                     + QStringLiteral(".MID"));
     spunta(index);
     mmc1.setCommand(QStringLiteral("open"));
     mmc1.setFrom(0);
@@ -78,10 +76,7 @@ void MusicaTavolo::MMC1_Done(int)
     }
 }
 
-void MusicaTavolo::MMC1_StopCompleted(int)
-{
-    mmc1.setFrom(0);
-}
+void MusicaTavolo::MMC1_StopCompleted(int) { mmc1.setFrom(0); }
 
 void MusicaTavolo::spunta(int index)
 {

@@ -34,8 +34,7 @@ QStringList cartelleDati()
     if (!cartellaImpostata().isEmpty())
         return {cartellaImpostata()};
     const QString eseguibile = QCoreApplication::applicationDirPath();
-    const QString installata =
-        QDir::cleanPath(eseguibile + u'/' + QStringLiteral(BRISCOLA_DATI_DA_BIN));
+    const QString installata = QDir::cleanPath(eseguibile + u'/' + QStringLiteral(BRISCOLA_DATI_DA_BIN));
     if (installata == eseguibile)
         return {eseguibile};
     return {eseguibile, installata};
@@ -50,10 +49,7 @@ QString cartellaProgramma()
     return cartelle.first();
 }
 
-void impostaCartellaProgramma(const QString &cartella)
-{
-    cartellaImpostata() = cartella;
-}
+void impostaCartellaProgramma(const QString &cartella) { cartellaImpostata() = cartella; }
 
 QString risolviPercorso(const QString &percorso)
 {

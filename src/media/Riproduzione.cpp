@@ -15,15 +15,9 @@ Riproduzione::Riproduzione(std::shared_ptr<const Suono> s, QObject *parent)
     connect(&fine, &QTimer::timeout, this, &Riproduzione::allaFine);
 }
 
-Riproduzione::~Riproduzione()
-{
-    ferma();
-}
+Riproduzione::~Riproduzione() { ferma(); }
 
-qint64 Riproduzione::lunghezza() const
-{
-    return suono ? std::llround(suono->durata() * 1000) : 0;
-}
+qint64 Riproduzione::lunghezza() const { return suono ? std::llround(suono->durata() * 1000) : 0; }
 
 qint64 Riproduzione::posizione() const
 {

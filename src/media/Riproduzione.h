@@ -38,7 +38,7 @@ private:
     std::shared_ptr<const Suono> suono;
     QTimer fine;
     bool suonando = false;
-    qint64 partenzaMs = 0;      // position when the current play began, or the stopped position
+    qint64 partenzaMs = 0; // position when the current play began, or the stopped position
     double partenzaOrologio = 0; // pacing clock at that moment
     quint64 voce = 0;
 };

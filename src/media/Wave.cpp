@@ -59,8 +59,8 @@ bool decodificaWave(const QByteArray &dati, int frequenza, std::vector<float> &c
         return false;
     }
     SDL_AudioCVT cvt;
-    const int serve = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
-                                        AUDIO_F32SYS, 2, frequenza);
+    const int serve =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, frequenza);
     // SDL converts in one buffer of len * len_mult bytes counted in an int; a
     // conversion that does not fit would write past the buffer.
     if (serve > 0 && std::uint64_t(lunghezza) * std::uint64_t(std::max(1, cvt.len_mult)) > SDL_MAX_SINT32) {

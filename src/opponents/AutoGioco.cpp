@@ -28,8 +28,7 @@ class Traccia : public Scena {
 public:
     Traccia(int numero, const std::function<void(const QString &)> &scrivi)
         : m_numero(numero), m_scrivi(scrivi)
-    {
-    }
+    {}
     void distribuite(const Partita &p) override
     {
         QString riga = QStringLiteral("game %1 deck").arg(m_numero);

@@ -23,8 +23,7 @@ struct EsitoAutoGioco {
 // One game from a fresh shuffle, with the design's computer in both seats.
 // `traccia`, when given, receives the lines "game N deck ...",
 // "trick K lead X a b won Y points P" and "end PA PB".
-EsitoAutoGioco autoGioca(Casuale &rnd, int numero,
-                         const std::function<void(const QString &)> &traccia = {});
+EsitoAutoGioco autoGioca(Casuale &rnd, int numero, const std::function<void(const QString &)> &traccia = {});
 
 // The same with the seats given: `a` plays seat A, `b` seat B.
 EsitoAutoGioco autoGioca(Giocatore &a, Avversario &b, Casuale &rnd, int numero,

@@ -15,8 +15,8 @@ int AvversarioComputer::scegli(const Situazione &s, Casuale &rnd)
                 return slot;
         }
     }
-    return SecondaCarta(std::uint8_t(m[0]), std::uint8_t(m[1]), std::uint8_t(m[2]),
-                        std::uint8_t(s.tavolo), std::uint8_t(s.semeBriscola), rnd);
+    return SecondaCarta(std::uint8_t(m[0]), std::uint8_t(m[1]), std::uint8_t(m[2]), std::uint8_t(s.tavolo),
+                        std::uint8_t(s.semeBriscola), rnd);
 }
 
 QCoro::Task<std::optional<int>> AvversarioComputer::prossimaCarta(const Situazione &situazione)

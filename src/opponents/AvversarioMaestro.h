@@ -26,8 +26,7 @@ public:
     // the thread pool: the caller's event loop goes on while it thinks.
     explicit AvversarioMaestro(Casuale *rnd = nullptr, ParametriMaestro parametri = {})
         : m_rnd(rnd), m_parametri(parametri)
-    {
-    }
+    {}
 
     QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
 

@@ -8,8 +8,7 @@ namespace orvento {
 
 AvversarioRemoto::AvversarioRemoto(Rete *rete, bool ospite, QString nome)
     : m_rete(rete), m_ospite(ospite), m_nome(std::move(nome))
-{
-}
+{}
 
 QCoro::Task<bool> AvversarioRemoto::consegnaMazzo(const Ordine &ordine)
 {

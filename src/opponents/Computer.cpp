@@ -25,8 +25,7 @@ int slotACaso(Casuale &rnd)
 }
 } // namespace
 
-std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2,
-                        std::int16_t b, Casuale &rnd)
+std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2, std::int16_t b, Casuale &rnd)
 {
     const int c[3] = {c0, c1, c2};
     if (c[0] == 0 || c[1] == 0 || c[2] == 0)
@@ -47,8 +46,8 @@ std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2,
     return std::int16_t(slotACaso(rnd)); // only aces and threes
 }
 
-std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2,
-                          std::uint8_t t, std::uint8_t b, Casuale &rnd)
+std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2, std::uint8_t t, std::uint8_t b,
+                          Casuale &rnd)
 {
     struct Riga {
         int carta, seme, punti;

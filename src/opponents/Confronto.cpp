@@ -11,21 +11,16 @@ QCoro::Task<bool> Cronometrato::consegnaMazzo(const Ordine &ordine)
     co_return co_await m_seduto.consegnaMazzo(ordine);
 }
 
-QCoro::Task<std::optional<Ordine>> Cronometrato::riceviMazzo()
-{
-    co_return co_await m_seduto.riceviMazzo();
-}
+QCoro::Task<std::optional<Ordine>> Cronometrato::riceviMazzo() { co_return co_await m_seduto.riceviMazzo(); }
 
-QCoro::Task<bool> Cronometrato::cartaLocale(int slot)
-{
-    co_return co_await m_seduto.cartaLocale(slot);
-}
+QCoro::Task<bool> Cronometrato::cartaLocale(int slot) { co_return co_await m_seduto.cartaLocale(slot); }
 
 QCoro::Task<std::optional<int>> Cronometrato::prossimaCarta(const Situazione &situazione)
 {
     const auto inizio = std::chrono::steady_clock::now();
     const std::optional<int> slot = co_await m_seduto.prossimaCarta(situazione);
-    m_tempi.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
+    m_tempi.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
     co_return slot;
 }
 

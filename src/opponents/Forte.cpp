@@ -36,7 +36,8 @@ const Regole &regole(int semeBriscola)
                 r.punti[a] = Punti(std::uint8_t(a));
                 r.costo[a] = 10 * r.punti[a] + rango(a) + (seme(a) == b ? 100 + 5 * r.punti[a] : 0);
                 const int classe = r.punti[a] == 0 ? 0 : r.punti[a] <= 4 ? 1 : 4;
-                r.guida[a] = 20 * (classe + (seme(a) == b ? 2 : 0)) + (r.punti[a] == 0 ? rango(a) : r.punti[a]);
+                r.guida[a] =
+                    20 * (classe + (seme(a) == b ? 2 : 0)) + (r.punti[a] == 0 ? rango(a) : r.punti[a]);
                 for (int c = 1; c <= kCarte; ++c)
                     // The leader in the local seat with `turno` true: the
                     // judgement's `turno` says whether the leader kept it.
@@ -57,7 +58,7 @@ struct Mondo {
     // change them.
     std::array<Carta, 17> pescaMia{};
     std::array<Carta, 17> pescaSua{};
-    Carta ultima = 0;   // the last covered card: the winner of trick 17 takes it
+    Carta ultima = 0; // the last covered card: the winner of trick 17 takes it
     Carta briscola = 0; // the face-up briscola: the loser of trick 17 takes it
 };
 
@@ -65,8 +66,8 @@ struct Mondo {
 struct Nodo {
     std::array<Maschera, 2> mano{};
     Carta tavolo = 0; // the card led in this trick, 0 before the lead
-    int presa = 1;    // the trick being played, 1..20; 21 once the game is over
-    int primo = 0;    // who leads this trick
+    int presa = 1; // the trick being played, 1..20; 21 once the game is over
+    int primo = 0; // who leads this trick
 };
 
 int chiGioca(const Nodo &n) { return n.tavolo ? 1 - n.primo : n.primo; }
@@ -125,8 +126,8 @@ Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo)
         // Take in suit with the card worth most: its points come home too.
         Carta inSeme = 0;
         for (int i = 0; i < k; ++i)
-            if (seme(c[i]) == seme(tavolo) && !r.primoPrende[tavolo][c[i]] &&
-                (!inSeme || r.punti[c[i]] > r.punti[inSeme]))
+            if (seme(c[i]) == seme(tavolo) && !r.primoPrende[tavolo][c[i]]
+                && (!inSeme || r.punti[c[i]] > r.punti[inSeme]))
                 inSeme = c[i];
         if (inSeme)
             return inSeme;
@@ -304,8 +305,8 @@ bool leggi(const Situazione &s, Vista &v)
     // and the last covered card; the face-up briscola lies there until the
     // draw after trick 17.
     const int attese = v.presa <= 17 ? 2 * (17 - v.presa) + 1 : 0;
-    if (v.coperte != attese || (v.briscola != 0) != (v.presa <= 17) ||
-        std::popcount(v.ignote) != v.sue + v.coperte || int(s.uscite.size()) != 2 * (v.presa - 1))
+    if (v.coperte != attese || (v.briscola != 0) != (v.presa <= 17)
+        || std::popcount(v.ignote) != v.sue + v.coperte || int(s.uscite.size()) != 2 * (v.presa - 1))
         return false;
     leggiStoria(s, v);
     return true;
@@ -446,8 +447,8 @@ std::optional<EsitoFinale> risolviFinale(const Situazione &s)
     EsitoFinale esito;
     for (int i = 0; i < k; ++i) {
         const int punti = ris.valore(radice, mosse[i]);
-        if (esito.slot < 0 || punti > esito.punti ||
-            (punti == esito.punti && v.r->costo[mosse[i]] < v.r->costo[s.mano[esito.slot]])) {
+        if (esito.slot < 0 || punti > esito.punti
+            || (punti == esito.punti && v.r->costo[mosse[i]] < v.r->costo[s.mano[esito.slot]])) {
             esito.slot = slotDi(s, mosse[i]);
             esito.punti = punti;
         }
@@ -487,7 +488,10 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
     // than its margin.
     const auto utilita = [&](int punti) {
         const int totale = s.puntiPropri + punti;
-        return double(totale) + (totale > 60 ? p.premioVittoria : totale == 60 ? p.premioVittoria / 2.0 : 0.0);
+        return double(totale)
+               + (totale > 60    ? p.premioVittoria
+                  : totale == 60 ? p.premioVittoria / 2.0
+                                 : 0.0);
     };
 
     std::array<double, 3> somma{};
@@ -519,8 +523,8 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
     // The best average; between equals, the cheaper card.
     int scelta = 0;
     for (int i = 1; i < k; ++i)
-        if (somma[i] > somma[scelta] + 1e-9 ||
-            (somma[i] > somma[scelta] - 1e-9 && v.r->costo[mosse[i]] < v.r->costo[mosse[scelta]]))
+        if (somma[i] > somma[scelta] + 1e-9
+            || (somma[i] > somma[scelta] - 1e-9 && v.r->costo[mosse[i]] < v.r->costo[mosse[scelta]]))
             scelta = i;
     if (statistiche)
         *statistiche = st;

@@ -57,7 +57,7 @@ struct ParametriForte {
 // How much one decision searched, for the tools that measure it.
 struct StatisticheForte {
     std::int64_t nodi = 0; // positions searched or played on, and histories of the opponent weighed
-    int mondi = 0;         // deals of the hidden cards tried
+    int mondi = 0; // deals of the hidden cards tried
 };
 
 // The hand slot of the card to play; always a slot that holds a card.

@@ -19,9 +19,9 @@ public:
     // Counts a finished game. A game after the match's end starts a new match.
     void registra(EsitoGioco esito);
 
-    int vinte() const { return m_vinte; }       // games won in this match
-    int perse() const { return m_perse; }       // games lost in this match
-    int pareggiate() const { return m_pari; }   // drawn games replayed
+    int vinte() const { return m_vinte; } // games won in this match
+    int perse() const { return m_perse; } // games lost in this match
+    int pareggiate() const { return m_pari; } // drawn games replayed
     bool finito() const { return m_vinte >= kVittorieNecessarie || m_perse >= kVittorieNecessarie; }
     // Valid once finished.
     bool vinto() const { return m_vinte >= kVittorieNecessarie; }

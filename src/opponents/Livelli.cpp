@@ -10,12 +10,9 @@ namespace orvento {
 QString nomeLivello(Livello livello)
 {
     switch (livello) {
-    case Livello::Forte:
-        return QStringLiteral("strong");
-    case Livello::Maestro:
-        return QStringLiteral("master");
-    case Livello::Classico:
-        break;
+    case Livello::Forte: return QStringLiteral("strong");
+    case Livello::Maestro: return QStringLiteral("master");
+    case Livello::Classico: break;
     }
     return QStringLiteral("classic");
 }

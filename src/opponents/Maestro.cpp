@@ -113,8 +113,7 @@ class Motore {
 public:
     Motore(const Regole &r, Carta briscola, const ParametriMaestro &p, bool esatto)
         : m_r(r), m_briscola(briscola), m_p(p), m_esatto(esatto)
-    {
-    }
+    {}
 
     // The worth of playing c now, for this side.
     double mossa(const Stato &s, Carta c, int prof, std::uint64_t seme)
@@ -303,7 +302,8 @@ std::array<double, 3> valuta(const Situazione &s, const Vista &v, Casuale &rnd, 
     const int ignote = std::popcount(v.ignote);
     const bool esatto = ignote <= p.ignoteEsatte;
     Motore motore(*v.r, v.briscola, p, esatto);
-    const std::uint64_t seme = (std::uint64_t(rnd.intero(1 << 30)) << 30) ^ std::uint64_t(rnd.intero(1 << 30));
+    const std::uint64_t seme =
+        (std::uint64_t(rnd.intero(1 << 30)) << 30) ^ std::uint64_t(rnd.intero(1 << 30));
 
     const auto pesa = [&](Maschera manoSua, std::uint64_t semeMano) {
         ++st.mondi;

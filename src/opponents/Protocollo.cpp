@@ -67,9 +67,6 @@ std::optional<int> slotDaTesto(QStringView testo)
     return slot;
 }
 
-int slotDaSinistra(double sinistra, double cx)
-{
-    return arrotondaPari((sinistra - cx + 220.0) / 85.0 - 1.0);
-}
+int slotDaSinistra(double sinistra, double cx) { return arrotondaPari((sinistra - cx + 220.0) / 85.0 - 1.0); }
 
 } // namespace orvento

@@ -62,7 +62,7 @@ Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo);
 struct Vista {
     Maschera mia = 0;
     Maschera ignote = 0;
-    int sue = 0;     // cards in the opponent's hand
+    int sue = 0; // cards in the opponent's hand
     int coperte = 0; // covered cards in the deck
     int presa = 1;
     Carta tavolo = 0;

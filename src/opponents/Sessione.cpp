@@ -17,10 +17,7 @@ Sessione::Sessione(Ruolo r, QString nome, Trasporto *trasporto) : ruolo(r)
         m_rete = new Rete(trasporto);
 }
 
-Sessione::~Sessione()
-{
-    termina();
-}
+Sessione::~Sessione() { termina(); }
 
 void Sessione::setNomeAvversario(const QString &nome)
 {
@@ -37,8 +34,8 @@ Avversario &Sessione::avversario()
             m_avversario = nuovoComputer(m_livello);
             m_livelloSeduto = m_livello;
         } else {
-            m_avversario = std::make_unique<AvversarioRemoto>(m_rete, ruolo == Ruolo::Ospite,
-                                                              nomeAvversario());
+            m_avversario =
+                std::make_unique<AvversarioRemoto>(m_rete, ruolo == Ruolo::Ospite, nomeAvversario());
         }
     }
     return *m_avversario;

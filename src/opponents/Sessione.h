@@ -24,9 +24,9 @@ namespace orvento {
 // between people the host and the guest; the table role texts are "server"
 // and "client".
 enum class Ruolo {
-    Computer,  // against the computer, which sits in the host seat
+    Computer, // against the computer, which sits in the host seat
     Ospitante, // the host: started a game, listens or answers the call
-    Ospite,    // the guest: joined, connects or dials
+    Ospite, // the guest: joined, connects or dials
 };
 
 class Sessione : public QObject {

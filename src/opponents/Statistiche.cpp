@@ -75,16 +75,11 @@ const QString kSuggerimenti = QStringLiteral("hints");
 QString chiaveTipo(TipoAvversario tipo)
 {
     switch (tipo) {
-    case TipoAvversario::Classico:
-        return QStringLiteral("classic");
-    case TipoAvversario::Forte:
-        return QStringLiteral("strong");
-    case TipoAvversario::Maestro:
-        return QStringLiteral("master");
-    case TipoAvversario::Lan:
-        return QStringLiteral("lan");
-    case TipoAvversario::Modem:
-        return QStringLiteral("modem");
+    case TipoAvversario::Classico: return QStringLiteral("classic");
+    case TipoAvversario::Forte: return QStringLiteral("strong");
+    case TipoAvversario::Maestro: return QStringLiteral("master");
+    case TipoAvversario::Lan: return QStringLiteral("lan");
+    case TipoAvversario::Modem: return QStringLiteral("modem");
     }
     return {};
 }
@@ -114,11 +109,11 @@ Statistiche Statistiche::carica(const QString &percorso)
         return {};
     // Opened without waiting and looked at again through the open file, for
     // what may have taken the name in between.
-    const int fd = ::open(QFile::encodeName(percorso).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMassimoFile) {
         ::close(fd);
         return {};
@@ -247,7 +242,7 @@ bool Statistiche::salva(const QString &percorso) const
 bool Statistiche::valido(const EsitoPartita &esito)
 {
     return tipoNoto(esito.tipo) && esito.puntiPropri >= 0 && esito.puntiAltrui >= 0
-        && esito.puntiPropri + esito.puntiAltrui == kPuntiTotali;
+           && esito.puntiPropri + esito.puntiAltrui == kPuntiTotali;
 }
 
 void Statistiche::registraPartita(const EsitoPartita &esito)
@@ -354,14 +349,11 @@ QList<int> Statistiche::ultimiMargini(std::optional<TipoAvversario> tipo, int qu
 
 bool Statistiche::vuota() const
 {
-    return m_recenti.isEmpty()
-        && std::all_of(m_tipi.begin(), m_tipi.end(),
-                       [](const Conteggi &c) { return c.partite() == 0 && c.incontri == 0; });
+    return m_recenti.isEmpty() && std::all_of(m_tipi.begin(), m_tipi.end(), [](const Conteggi &c) {
+               return c.partite() == 0 && c.incontri == 0;
+           });
 }
 
-void Statistiche::azzera()
-{
-    *this = Statistiche();
-}
+void Statistiche::azzera() { *this = Statistiche(); }
 
 } // namespace orvento

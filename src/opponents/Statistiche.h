@@ -41,7 +41,7 @@ struct EsitoPartita {
     int puntiPropri = 0;
     int puntiAltrui = 0;
     int suggerimenti = 0; // hints the player asked for in that game
-    QDateTime quando;     // when it ended
+    QDateTime quando; // when it ended
 };
 
 struct Riepilogo {
@@ -49,7 +49,7 @@ struct Riepilogo {
     double mediaPunti = 0; // average own points per game
     int migliorPartita = 0; // most own points in one game
     int serieAttuale = 0, serieMigliore = 0; // consecutive wins (a draw or a loss ends a run)
-    int incontri = 0, incontriVinti = 0;     // matches (first to two won games)
+    int incontri = 0, incontriVinti = 0; // matches (first to two won games)
     int suggerimenti = 0;
 };
 

@@ -19,8 +19,8 @@
 namespace orvento {
 
 namespace {
-const char *const kOpzioni[] = {"--version", "-v", "--help", "-h", "-?", "--help-all",
-                                "--paths", "--add-computer"};
+const char *const kOpzioni[] = {"--version", "-v",         "--help",  "-h",
+                                "-?",        "--help-all", "--paths", "--add-computer"};
 
 QString oVuoto(const QString &percorso)
 {
@@ -103,13 +103,13 @@ int eseguiRigaDiComando(int argc, char *argv[])
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Briscola, the Italian card game for two players.\n"
-                       "Started without options it opens the game."));
+    parser.setApplicationDescription(QStringLiteral("Briscola, the Italian card game for two players.\n"
+                                                    "Started without options it opens the game."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption percorsi(QStringLiteral("paths"),
-                                      QStringLiteral("Print where the data files, the record files, the settings and the statistics are."));
+    const QCommandLineOption percorsi(
+        QStringLiteral("paths"),
+        QStringLiteral("Print where the data files, the record files, the settings and the statistics are."));
     const QCommandLineOption computer(QStringLiteral("add-computer"),
                                       QStringLiteral("Add a computer to the list of computers to join."),
                                       QStringLiteral("name"));

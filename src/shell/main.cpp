@@ -38,13 +38,11 @@ int main(int argc, char *argv[])
     // What the player chose last time; kept again whenever it changes.
     const QString fileImpostazioni = orvento::Impostazioni::percorso();
     const orvento::Impostazioni impostazioni = orvento::Impostazioni::carica(fileImpostazioni);
-    finestra->setImpostazioni(impostazioni, [fileImpostazioni](const orvento::Impostazioni &i) {
-        i.salva(fileImpostazioni);
-    });
+    finestra->setImpostazioni(
+        impostazioni, [fileImpostazioni](const orvento::Impostazioni &i) { i.salva(fileImpostazioni); });
     finestra->setFileStatistiche(orvento::Statistiche::percorsoPredefinito());
     // Later invitations come to this copy.
-    QObject::connect(&casella, &orvento::CasellaInviti::invito, finestra,
-                     &orvento::MDIContainer::apriInvito);
+    QObject::connect(&casella, &orvento::CasellaInviti::invito, finestra, &orvento::MDIContainer::apriInvito);
     casella.apri();
     if (!invito.isEmpty())
         finestra->apriInvito(invito);

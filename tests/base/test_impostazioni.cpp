@@ -73,7 +73,8 @@ private slots:
         QTest::newRow("other program's") << QByteArray("[General]\nfoo=bar\n[x]\ny=1\n");
         QTest::newRow("values of the wrong kind")
             << QByteArray("[sound]\nsong=seven\nmusicVolume=-5\ncardVolume=101\nmusicMuted=perhaps\n"
-                          "[table]\npace=warp\nmatchPlay=2\ndeck=bavarian\nback=ducks\ncloth=pink\n[computer]\nlevel=godlike\n"
+                          "[table]\npace=warp\nmatchPlay=2\ndeck=bavarian\nback=ducks\ncloth=pink\n[computer]"
+                          "\nlevel=godlike\n"
                           "[window]\ngeometry=@Variant(garbage)\n");
         QTest::newRow("an older version: only a name") << QByteArray("[player]\nname=Ada\n");
     }

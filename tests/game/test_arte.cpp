@@ -17,14 +17,14 @@ namespace {
 
 const QRgb kVerde = qRgb(0, 112, 0);
 
-QString conDoppio(const QString& percorso)
+QString conDoppio(const QString &percorso)
 {
     const qsizetype punto = percorso.lastIndexOf(QLatin1Char('.'));
     return percorso.left(punto) + QStringLiteral("@2x") + percorso.mid(punto);
 }
 
 // The picture as it shows on the table: composed over the table green.
-QImage sulVerde(const QImage& immagine)
+QImage sulVerde(const QImage &immagine)
 {
     QImage sopra = immagine;
     sopra.setDevicePixelRatio(1.0); // pixel for pixel, also for an @2x file
@@ -37,23 +37,17 @@ QImage sulVerde(const QImage& immagine)
 
 // Ink on a face: anything clearly darker or more coloured than the white
 // paper (the suit colours and the outlines all have a channel below 60).
-bool inchiostro(QRgb c)
-{
-    return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) < 160;
-}
+bool inchiostro(QRgb c) { return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) < 160; }
 
 // The face turned round, so the bottom-right corner comes to the top left.
-QImage capovolta(const QImage& faccia)
-{
-    return faccia.mirrored(true, true);
-}
+QImage capovolta(const QImage &faccia) { return faccia.mirrored(true, true); }
 
 // Whether the corner number in the top-left of `faccia` has a bar under it:
 // below the digit's rows, after at most two blank rows, ink under the digit's
 // middle at most two rows thick, whose run along its first row is nearly as
 // wide as the digit and centred under it. `scala` is 1 or 2. The scan keeps to the
 // index's column and stays off the card's rounded edge.
-bool barraSottoIndice(const QImage& faccia, int scala)
+bool barraSottoIndice(const QImage &faccia, int scala)
 {
     const int x0 = 2 * scala, x1 = 13 * scala, y0 = 3 * scala, y1 = 20 * scala;
     auto rigaVuota = [&](int y) {
@@ -119,7 +113,8 @@ private slots:
             QTest::addRow("cmdcomp%d", i) << QStringLiteral(":/art/cmdcomp%1.png").arg(i) << icona;
         QTest::newRow("mano") << ":/art/mano.png" << icona;
         for (int lato : {16, 32, 48, 256})
-            QTest::addRow("icona%d", lato) << QStringLiteral(":/art/icona%1.png").arg(lato) << QSize(lato, lato);
+            QTest::addRow("icona%d", lato)
+                << QStringLiteral(":/art/icona%1.png").arg(lato) << QSize(lato, lato);
         QTest::newRow("titolo") << percorsoTitolo(false) << QSize(802, 600);
         QTest::newRow("titolo_it") << percorsoTitolo(true) << QSize(802, 600);
     }
@@ -158,7 +153,8 @@ private slots:
                 QVERIFY(faccia.pixel(w / 2, 2) != kVerde);
                 const QImage confronto = faccia.convertToFormat(QImage::Format_RGB32);
                 for (int m = 0; m < viste.size(); ++m)
-                    QVERIFY2(confronto != viste[m], qPrintable(QStringLiteral("%1 equals card %2").arg(percorso).arg(m + 1)));
+                    QVERIFY2(confronto != viste[m],
+                             qPrintable(QStringLiteral("%1 equals card %2").arg(percorso).arg(m + 1)));
                 viste.append(confronto);
             }
         }
@@ -242,7 +238,8 @@ private slots:
     {
         for (const int scala : {1, 2}) {
             const auto leggi = [scala](bool italiano) {
-                const QString percorso = scala == 1 ? percorsoTitolo(italiano) : conDoppio(percorsoTitolo(italiano));
+                const QString percorso =
+                    scala == 1 ? percorsoTitolo(italiano) : conDoppio(percorsoTitolo(italiano));
                 return QImage(percorso).convertToFormat(QImage::Format_RGB32);
             };
             const QImage inglese = leggi(false), italiano = leggi(true);
@@ -251,7 +248,7 @@ private slots:
             QCOMPARE(italiano.copy(nome), inglese.copy(nome));
             const QRect parole(0, 300 * scala, 802 * scala, 300 * scala);
             QVERIFY(italiano.copy(parole) != inglese.copy(parole));
-            for (const QImage& titolo : {inglese, italiano}) {
+            for (const QImage &titolo : {inglese, italiano}) {
                 int lume = 0;
                 for (int y = parole.top(); y <= parole.bottom(); ++y)
                     for (int x : {0, 20 * scala, titolo.width() - 1 - 20 * scala, titolo.width() - 1})
@@ -271,7 +268,8 @@ private slots:
     // The back uses at most 16 colours and sits on the table green too.
     void dorso()
     {
-        for (const QString& percorso : {QStringLiteral(":/art/dorso.png"), QStringLiteral(":/art/dorso@2x.png")}) {
+        for (const QString &percorso :
+             {QStringLiteral(":/art/dorso.png"), QStringLiteral(":/art/dorso@2x.png")}) {
             const QImage dorso(percorso);
             QSet<QRgb> colori;
             for (int y = 0; y < dorso.height(); ++y)
@@ -289,10 +287,12 @@ private slots:
     void segnaTurno()
     {
         for (const bool doppia : {false, true}) {
-            const QString on = doppia ? QStringLiteral(":/art/markon@2x.png") : QStringLiteral(":/art/markon.png");
-            const QString off = doppia ? QStringLiteral(":/art/markoff@2x.png") : QStringLiteral(":/art/markoff.png");
+            const QString on =
+                doppia ? QStringLiteral(":/art/markon@2x.png") : QStringLiteral(":/art/markon.png");
+            const QString off =
+                doppia ? QStringLiteral(":/art/markoff@2x.png") : QStringLiteral(":/art/markoff.png");
             const int k = doppia ? 2 : 1;
-            for (const QString& percorso : {on, off}) {
+            for (const QString &percorso : {on, off}) {
                 const QImage marcatore(percorso);
                 QVERIFY(marcatore.hasAlphaChannel());
                 const QImage tavolo = sulVerde(marcatore);

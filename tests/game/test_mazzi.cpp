@@ -34,10 +34,7 @@ QImage leggi(const QString &percorso, int scala)
 }
 
 // Ink on a face: anything clearly off the white paper.
-bool inchiostro(QRgb c)
-{
-    return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) < 195;
-}
+bool inchiostro(QRgb c) { return qMin(qRed(c), qMin(qGreen(c), qBlue(c))) < 195; }
 
 // The separate drawings in the middle of a face, as a player counts the
 // symbols: the ink's 8-connected pieces, away from the card's edge and its
@@ -180,8 +177,10 @@ private slots:
                 QCOMPARE(faccia.pixel(0, 0), kVerde);
                 QCOMPARE(faccia.pixel(faccia.width() - 1, faccia.height() - 1), kVerde);
                 for (int k = 0; k < viste.size(); ++k)
-                    QVERIFY2(faccia != viste[k], qPrintable(QStringLiteral("card %1 equals card %2 at %3x")
-                                                                .arg(n).arg(k + 1).arg(scala)));
+                    QVERIFY2(
+                        faccia != viste[k],
+                        qPrintable(
+                            QStringLiteral("card %1 equals card %2 at %3x").arg(n).arg(k + 1).arg(scala)));
                 viste.append(faccia);
             }
             const QImage retro = leggi(percorsoDorso(), scala);
@@ -208,8 +207,9 @@ private slots:
             for (int b = a + 1; b < facce.size(); ++b) {
                 QVERIFY(dorsi[a] != dorsi[b]);
                 for (int n = 0; n < 40; ++n)
-                    QVERIFY2(facce[a][n] != facce[b][n], qPrintable(QStringLiteral("card %1 of decks %2 and %3")
-                                                                         .arg(n + 1).arg(a).arg(b)));
+                    QVERIFY2(
+                        facce[a][n] != facce[b][n],
+                        qPrintable(QStringLiteral("card %1 of decks %2 and %3").arg(n + 1).arg(a).arg(b)));
             }
     }
 
@@ -225,7 +225,8 @@ private slots:
             for (int scala : {1, 2})
                 for (int n = 1; n <= 40; ++n)
                     if ((n - 1) % 10 < 7)
-                        QTest::addRow("%s-%02d@%dx", qPrintable(idMazzo(m)), n, scala) << int(m) << n << scala;
+                        QTest::addRow("%s-%02d@%dx", qPrintable(idMazzo(m)), n, scala)
+                            << int(m) << n << scala;
     }
     void semi()
     {
@@ -268,7 +269,8 @@ private slots:
         junk.close();
         // A real deck file under another deck's name: its faces are not where
         // that deck's should be.
-        QVERIFY(QFile::copy(fileMazzo(Mazzo::Francesi), cartella.filePath(QStringLiteral("decks/trevisane.rcc"))));
+        QVERIFY(QFile::copy(fileMazzo(Mazzo::Francesi),
+                            cartella.filePath(QStringLiteral("decks/trevisane.rcc"))));
         QVERIFY(impostaMazzo(Mazzo::Francesi));
         impostaCartellaMazzi(cartella.path());
         for (Mazzo m : {Mazzo::Piacentine, Mazzo::Siciliane, Mazzo::Trevisane}) {

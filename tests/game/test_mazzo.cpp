@@ -32,7 +32,8 @@ private slots:
         QString s;
         for (int p = 1; p <= 40; ++p)
             s += QString::number(o[p]) + QLatin1Char(' ');
-        QCOMPARE(s.trimmed(), QStringLiteral("13 23 36 6 38 22 12 37 35 9 26 25 5 34 1 4 28 18 27 31 19 32 33 29 20 10 39 3 30 15 14 21 7 17 16 40 2 11 24 8"));
+        QCOMPARE(s.trimmed(), QStringLiteral("13 23 36 6 38 22 12 37 35 9 26 25 5 34 1 4 28 18 27 31 19 32 "
+                                             "33 29 20 10 39 3 30 15 14 21 7 17 16 40 2 11 24 8"));
     }
 
     void permutazioneRifiutata()

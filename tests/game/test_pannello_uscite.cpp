@@ -58,7 +58,8 @@ private slots:
             << QList<int>{40, 1, 15} << QList<int>{1, 15, 40}
             << QStringLiteral("Played: Ace of Coins, Five of Cups, King of Swords.");
         QTest::newRow("numeri che non sono carte")
-            << QList<int>{0, -1, 41, 1000, 21, 21, -40} << QList<int>{21} << QStringLiteral("Played: Ace of Batons.");
+            << QList<int>{0, -1, 41, 1000, 21, 21, -40} << QList<int>{21}
+            << QStringLiteral("Played: Ace of Batons.");
         QTest::newRow("solo numeri estranei")
             << QList<int>{0, 41, 50, -10} << QList<int>{} << QStringLiteral("No card played yet.");
     }
@@ -156,8 +157,9 @@ private slots:
             QCOMPARE(QToolTip::text(), nomeCarta(n));
         }
         // The panel's edge is outside the grid: no card there.
-        for (const QPoint punto : {QPoint(0, 0), QPoint(dentro.right(), dentro.bottom()), QPoint(dentro.right(), 0),
-                                   QPoint(Scala::px(4), pannello.rettangoloCella(1).center().y())})
+        for (const QPoint punto :
+             {QPoint(0, 0), QPoint(dentro.right(), dentro.bottom()), QPoint(dentro.right(), 0),
+              QPoint(Scala::px(4), pannello.rettangoloCella(1).center().y())})
             QCOMPARE(pannello.cartaIn(punto), 0);
     }
 

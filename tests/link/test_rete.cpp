@@ -8,7 +8,7 @@
 using namespace orvento;
 
 namespace {
-template <typename T>
+template<typename T>
 T aspetta(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));

@@ -20,12 +20,12 @@ namespace {
 // time it happened at.
 class Copione : public Trasporto {
 public:
-    QStringList dice;            // each receive takes the next one
-    QString ecoDelNome;          // echo of the first text sent, when not the text
-    int rottaAl = 0;             // from the n-th operation (from 1) on, the line is broken
+    QStringList dice; // each receive takes the next one
+    QString ecoDelNome; // echo of the first text sent, when not the text
+    int rottaAl = 0; // from the n-th operation (from 1) on, the line is broken
     bool perdutaRompendosi = false; // ... and the device gone with it
-    Esito linea = Esito::Fatto;  // how the listen or the connect ends
-    QString percheLinea;         // ... and why
+    Esito linea = Esito::Fatto; // how the listen or the connect ends
+    QString percheLinea; // ... and why
     bool rispostaSquillo = true; // set by the question asked at the ring
     int squilli = 0;
 
@@ -149,23 +149,23 @@ private slots:
     {
         colonne();
         const QString nulla;
-        auto riga = [&](const char *nome, bool modem, const char *dice, QString eco, int rotta,
-                        bool perduta, int linea, QString perche, FineStretta fine,
-                        const char *fatti, const char *avversario) {
-            QTest::newRow(nome) << modem << (*dice ? righe(dice) : QStringList()) << eco << rotta
-                                << perduta << linea << perche << int(fine) << righe(fatti)
+        auto riga = [&](const char *nome, bool modem, const char *dice, QString eco, int rotta, bool perduta,
+                        int linea, QString perche, FineStretta fine, const char *fatti,
+                        const char *avversario) {
+            QTest::newRow(nome) << modem << (*dice ? righe(dice) : QStringList()) << eco << rotta << perduta
+                                << linea << perche << int(fine) << righe(fatti)
                                 << QString::fromUtf8(avversario);
         };
         // Over the network the guest speaks first; over the modem the host.
-        riga("lan: names exchanged", false, "Bruno", nulla, 0, false, kFatto, nulla,
-             FineStretta::Pronti, "ascolta|ricevi Bruno|invia Anna", "Bruno");
-        riga("modem: names exchanged", true, "Bruno", nulla, 0, false, kFatto, nulla,
-             FineStretta::Pronti, "ascolta|invia Anna|ricevi Bruno", "Bruno");
+        riga("lan: names exchanged", false, "Bruno", nulla, 0, false, kFatto, nulla, FineStretta::Pronti,
+             "ascolta|ricevi Bruno|invia Anna", "Bruno");
+        riga("modem: names exchanged", true, "Bruno", nulla, 0, false, kFatto, nulla, FineStretta::Pronti,
+             "ascolta|invia Anna|ricevi Bruno", "Bruno");
         // A player named "break" is only a name.
-        riga("lan: a guest named break", false, "break", nulla, 0, false, kFatto, nulla,
-             FineStretta::Pronti, "ascolta|ricevi break|invia Anna", "break");
-        riga("modem: a guest named break", true, "break", nulla, 0, false, kFatto, nulla,
-             FineStretta::Pronti, "ascolta|invia Anna|ricevi break", "break");
+        riga("lan: a guest named break", false, "break", nulla, 0, false, kFatto, nulla, FineStretta::Pronti,
+             "ascolta|ricevi break|invia Anna", "break");
+        riga("modem: a guest named break", true, "break", nulla, 0, false, kFatto, nulla, FineStretta::Pronti,
+             "ascolta|invia Anna|ricevi break", "break");
         // An echo that is not the host's name counts as the guest leaving.
         riga("lan: wrong echo", false, "Bruno", QStringLiteral("Anne"), 0, false, kFatto, nulla,
              FineStretta::Perso, "ascolta|ricevi Bruno|invia Anna", "Bruno");
@@ -179,8 +179,8 @@ private slots:
              FineStretta::Perso, "ascolta|invia Anna (broken)", "");
         riga("modem: lost before the guest's name", true, "Bruno", nulla, 3, false, kFatto, nulla,
              FineStretta::Perso, "ascolta|invia Anna|ricevi Bruno (broken)", "");
-        riga("modem: the port fails", true, "Bruno", nulla, 3, true, kFatto, nulla,
-             FineStretta::LineaPersa, "ascolta|invia Anna|ricevi Bruno (broken)", "");
+        riga("modem: the port fails", true, "Bruno", nulla, 3, true, kFatto, nulla, FineStretta::LineaPersa,
+             "ascolta|invia Anna|ricevi Bruno (broken)", "");
         riga("lan: the port cannot be opened", false, "", nulla, 0, false, int(Esito::Rotto),
              QStringLiteral("port 1001: in use"), FineStretta::NonRiuscito, "ascolta", "");
         riga("lan: the listen is stopped", false, "", nulla, 0, false, int(Esito::Rotto), nulla,
@@ -217,11 +217,11 @@ private slots:
     {
         colonne();
         const QString nulla;
-        auto riga = [&](const char *nome, bool modem, const char *dice, QString eco, int rotta,
-                        bool perduta, int linea, QString perche, FineStretta fine,
-                        const char *fatti, const char *avversario) {
-            QTest::newRow(nome) << modem << (*dice ? righe(dice) : QStringList()) << eco << rotta
-                                << perduta << linea << perche << int(fine) << righe(fatti)
+        auto riga = [&](const char *nome, bool modem, const char *dice, QString eco, int rotta, bool perduta,
+                        int linea, QString perche, FineStretta fine, const char *fatti,
+                        const char *avversario) {
+            QTest::newRow(nome) << modem << (*dice ? righe(dice) : QStringList()) << eco << rotta << perduta
+                                << linea << perche << int(fine) << righe(fatti)
                                 << QString::fromUtf8(avversario);
         };
         riga("lan: names exchanged, Play", false, "Anna|Play", nulla, 0, false, kFatto, nulla,
@@ -238,25 +238,21 @@ private slots:
              FineStretta::Pronti, "connetti casa|invia Bruno|ricevi Play", "");
         riga("lan: lost at the guest's name", false, "Anna|Play", nulla, 2, false, kFatto, nulla,
              FineStretta::Perso, "connetti casa|invia Bruno (broken)|ricevi Anna (broken)", "");
-        riga("lan: lost before the host's name", false, "Anna|Play", nulla, 3, false, kFatto,
-             nulla, FineStretta::Perso, "connetti casa|invia Bruno|ricevi Anna (broken)", "");
-        riga("lan: lost before Play", false, "Anna|Play", nulla, 4, false, kFatto, nulla,
-             FineStretta::Perso, "connetti casa|invia Bruno|ricevi Anna|ricevi Play (broken)",
-             "Anna");
-        riga("modem: lost before the host's name", true, "Anna|Play", nulla, 2, false, kFatto,
-             nulla, FineStretta::Perso, "connetti casa|ricevi Anna (broken)", "");
+        riga("lan: lost before the host's name", false, "Anna|Play", nulla, 3, false, kFatto, nulla,
+             FineStretta::Perso, "connetti casa|invia Bruno|ricevi Anna (broken)", "");
+        riga("lan: lost before Play", false, "Anna|Play", nulla, 4, false, kFatto, nulla, FineStretta::Perso,
+             "connetti casa|invia Bruno|ricevi Anna|ricevi Play (broken)", "Anna");
+        riga("modem: lost before the host's name", true, "Anna|Play", nulla, 2, false, kFatto, nulla,
+             FineStretta::Perso, "connetti casa|ricevi Anna (broken)", "");
         // Over the modem, anything but Play leaves the lobby as it is.
         riga("modem: lost before Play", true, "Anna|Play", nulla, 4, false, kFatto, nulla,
-             FineStretta::AltroTesto, "connetti casa|ricevi Anna|invia Bruno|ricevi Play (broken)",
-             "Anna");
+             FineStretta::AltroTesto, "connetti casa|ricevi Anna|invia Bruno|ricevi Play (broken)", "Anna");
         riga("modem: the port fails before Play", true, "Anna|Play", nulla, 4, true, kFatto, nulla,
-             FineStretta::LineaPersa,
-             "connetti casa|ricevi Anna|invia Bruno|ricevi Play (broken)", "Anna");
-        riga("lan: not Play", false, "Anna|play", nulla, 0, false, kFatto, nulla,
-             FineStretta::AltroTesto, "connetti casa|invia Bruno|ricevi Anna|ricevi play", "Anna");
+             FineStretta::LineaPersa, "connetti casa|ricevi Anna|invia Bruno|ricevi Play (broken)", "Anna");
+        riga("lan: not Play", false, "Anna|play", nulla, 0, false, kFatto, nulla, FineStretta::AltroTesto,
+             "connetti casa|invia Bruno|ricevi Anna|ricevi play", "Anna");
         riga("modem: not Play", true, "Anna|Giochiamo", nulla, 0, false, kFatto, nulla,
-             FineStretta::AltroTesto, "connetti casa|ricevi Anna|invia Bruno|ricevi Giochiamo",
-             "Anna");
+             FineStretta::AltroTesto, "connetti casa|ricevi Anna|invia Bruno|ricevi Giochiamo", "Anna");
         riga("modem: the call fails", true, "", nulla, 0, false, int(Esito::Rotto),
              QStringLiteral("The line is busy."), FineStretta::NonRiuscito, "connetti casa", "");
         riga("modem: no modem", true, "", nulla, 0, false, int(Esito::NessunModem), nulla,
@@ -292,7 +288,10 @@ private slots:
         Prova p = prepara(Ruolo::Ospitante, true);
         p.peer->dice = {QStringLiteral("Bruno")};
         int chieste = 0;
-        p.stretta->rispondere = [&] { ++chieste; return false; };
+        p.stretta->rispondere = [&] {
+            ++chieste;
+            return false;
+        };
         QCoro::waitFor(p.stretta->accogli());
         QCOMPARE(chieste, 1);
         QCOMPARE(p.peer->squilli, 1);

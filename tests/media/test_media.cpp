@@ -24,13 +24,13 @@ QByteArray midiBreve(int quarti)
 {
     const int ticks = 480 * quarti;
     QByteArray traccia;
-    traccia.append("\x00\xFF\x51\x03\x07\xA1\x20", 7);    // tempo 500000 us
-    traccia.append("\x00\xC0\x00\x00\x90\x3C\x64", 7);    // program, note on
-    QByteArray delta;                                      // variable-length ticks
+    traccia.append("\x00\xFF\x51\x03\x07\xA1\x20", 7); // tempo 500000 us
+    traccia.append("\x00\xC0\x00\x00\x90\x3C\x64", 7); // program, note on
+    QByteArray delta; // variable-length ticks
     for (int v = ticks, primo = 1; primo || v; primo = 0, v >>= 7)
         delta.prepend(char((v & 0x7F) | (primo ? 0 : 0x80)));
     traccia.append(delta);
-    traccia.append("\x80\x3C\x00\x00\xFF\x2F\x00", 7);    // note off, end
+    traccia.append("\x80\x3C\x00\x00\xFF\x2F\x00", 7); // note off, end
     QByteArray f("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0", 14);
     f.append("MTrk");
     const quint32 n = quint32(traccia.size());
@@ -65,8 +65,8 @@ private slots:
         QVERIFY(tmp.isValid());
         // Song files spelled as the build writes them; Cool1 is missing.
         programma = tmp.filePath("prog");
-        scrivi(programma + "/music/Briscola.MID", midiBreve(1));   // 0.5 s
-        scrivi(programma + "/music/Chill1.MID", midiBreve(120));   // 60 s
+        scrivi(programma + "/music/Briscola.MID", midiBreve(1)); // 0.5 s
+        scrivi(programma + "/music/Chill1.MID", midiBreve(120)); // 60 s
         scrivi(programma + "/music/Zorvala.MID", midiBreve(4));
         scrivi(programma + "/carta.wav", byte(musica::suonoCarta()));
         scrivi(programma + "/default.htm", "<html></html>");
@@ -87,13 +87,20 @@ private slots:
     {
         QTest::addColumn<QString>("relativo");
         QTest::addColumn<QString>("atteso"); // below the program folder; "" = not found
-        QTest::newRow("exact") << "music/Briscola.MID" << "music/Briscola.MID";
-        QTest::newRow("lower case") << "music/briscola.mid" << "music/Briscola.MID";
-        QTest::newRow("every component") << "MUSIC/zorvala.Mid" << "music/Zorvala.MID";
-        QTest::newRow("doubled separator") << "music//Chill1.mid" << "music/Chill1.MID";
-        QTest::newRow("missing") << "music/Cool1.MID" << "";
-        QTest::newRow("a folder is no file") << "Music" << "";
-        QTest::newRow("through a file") << "carta.wav/x" << "";
+        QTest::newRow("exact") << "music/Briscola.MID"
+                               << "music/Briscola.MID";
+        QTest::newRow("lower case") << "music/briscola.mid"
+                                    << "music/Briscola.MID";
+        QTest::newRow("every component") << "MUSIC/zorvala.Mid"
+                                         << "music/Zorvala.MID";
+        QTest::newRow("doubled separator") << "music//Chill1.mid"
+                                           << "music/Chill1.MID";
+        QTest::newRow("missing") << "music/Cool1.MID"
+                                 << "";
+        QTest::newRow("a folder is no file") << "Music"
+                                             << "";
+        QTest::newRow("through a file") << "carta.wav/x"
+                                        << "";
     }
     void trovaFile()
     {
@@ -116,7 +123,8 @@ private slots:
         QTest::addColumn<QStringList>("comandi"); // %1 = program folder
         QTest::addColumn<QList<int>>("codici");
         QTest::newRow("open, play, close")
-            << QStringList{"open %1/music/zorvala.mid", "play %1/music/zorvala.mid", "close %1/music/zorvala.mid"}
+            << QStringList{"open %1/music/zorvala.mid", "play %1/music/zorvala.mid",
+                           "close %1/music/zorvala.mid"}
             << QList<int>{0, 0, 0};
         QTest::newRow("missing file") << QStringList{"open %1/music/Cool1.MID"} << QList<int>{275};
         QTest::newRow("missing folder") << QStringList{"open %1/nowhere/Zorvala.mid"} << QList<int>{275};
@@ -172,17 +180,21 @@ private slots:
 
     void sigla_data()
     {
-        QTest::addColumn<QString>("cartella");    // program folder, below tmp
-        QTest::addColumn<QString>("suonata");     // device that plays, "" none
+        QTest::addColumn<QString>("cartella"); // program folder, below tmp
+        QTest::addColumn<QString>("suonata"); // device that plays, "" none
         // First form: folder + "/music/Zorvala.mid".
-        QTest::newRow("first form") << "prog" << "prog/music/Zorvala.mid";
+        QTest::newRow("first form") << "prog"
+                                    << "prog/music/Zorvala.mid";
         // The first form is not found; the second joins the folder and
         // "music" without a separator, as for a folder that ends in one.
-        QTest::newRow("second form") << "radice/prog_" << "radice/prog_music/Zorvala.mid";
+        QTest::newRow("second form") << "radice/prog_"
+                                     << "radice/prog_music/Zorvala.mid";
         // The path goes on to the end of the command, spaces and all.
-        QTest::newRow("folder with spaces") << "con spazi" << "con spazi/music/Zorvala.mid";
+        QTest::newRow("folder with spaces") << "con spazi"
+                                            << "con spazi/music/Zorvala.mid";
         // Neither: the title song is given up and start-up goes on.
-        QTest::newRow("neither") << "vuota" << "";
+        QTest::newRow("neither") << "vuota"
+                                 << "";
     }
     void sigla()
     {
@@ -296,8 +308,7 @@ private slots:
         // end, so a slow machine cannot let the song end again in between.
         QList<bool> ripartito;
         connect(musica.MMC1(), &MMControl::Done, this, [&] {
-            ripartito << (musica.MMC1()->isPlaying()
-                          && musica.MMC1()->position() < musica.MMC1()->length());
+            ripartito << (musica.MMC1()->isPlaying() && musica.MMC1()->position() < musica.MMC1()->length());
         });
         musica.carica({});
         for (int giro = 1; giro <= 3; ++giro) {
@@ -425,8 +436,9 @@ private slots:
         QByteArray t("\x00\xFF\x51\x03\x07\xA1\x20"
                      "\x00\x90\x3C\x64"
                      "\x83\x60\xFF\x51\x03\x0F\x42\x40"
-                     "\x83\x60\x3C\x00"          // running status: note on, velocity 0
-                     "\x00\xFF\x2F\x00", 27);
+                     "\x83\x60\x3C\x00" // running status: note on, velocity 0
+                     "\x00\xFF\x2F\x00",
+                     27);
         QByteArray f("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0MTrk\x00\x00\x00", 21);
         f.append(char(t.size())).append(t);
         QString errore;
@@ -449,10 +461,10 @@ private slots:
         QTest::newRow("cut meta event") << testa + QByteArray("MTrk\x00\x00\x00\x04\x00\xFF\x51\x7F", 12);
         QTest::newRow("no tracks") << QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x00\x01\xE0", 14);
         // One tick a quarter at the slowest tempo, then the longest delta: 143 years.
-        QTest::newRow("longer than a year")
-            << QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x01"
-                          "MTrk\x00\x00\x00\x0E\x00\xFF\x51\x03\xFF\xFF\xFF"
-                          "\xFF\xFF\xFF\x7F\xFF\x2F\x00", 36);
+        QTest::newRow("longer than a year") << QByteArray("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x01"
+                                                          "MTrk\x00\x00\x00\x0E\x00\xFF\x51\x03\xFF\xFF\xFF"
+                                                          "\xFF\xFF\xFF\x7F\xFF\x2F\x00",
+                                                          36);
     }
     void midiMalformati()
     {

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(d.left(4), QByteArray("RIFF"));
         QCOMPARE(le(d, 4, 4), quint32(d.size() - 8));
         QCOMPARE(d.mid(8, 8), QByteArray("WAVEfmt "));
-        QCOMPARE(le(d, 20, 2), 1u);  // PCM
+        QCOMPARE(le(d, 20, 2), 1u); // PCM
         QCOMPARE(le(d, 34, 2), 16u); // bits
         const quint32 canali = le(d, 22, 2), frequenza = le(d, 24, 4);
         QCOMPARE(d.mid(36, 4), QByteArray("data"));
@@ -133,12 +133,29 @@ private slots:
         const QString pagina = QString::fromUtf8(leggi(cartella + "/default.htm"));
         QVERIFY(pagina.startsWith("<!DOCTYPE html>"));
         const QStringList chiavi = {
-            "40-card", "coins", "cups", "batons", "swords", "120 points",
+            "40-card",
+            "coins",
+            "cups",
+            "batons",
+            "swords",
+            "120 points",
             "ace, three, king, knight, jack, seven, six, five, four, two",
-            "<td>Ace</td><td class=\"num\">11</td>", "<td>Three</td><td class=\"num\">10</td>",
-            "briscola", "no duty to follow suit", "leads the first trick", "highest briscola",
-            "highest card of the suit that was led", "draws first", "17th trick",
-            "last three tricks", "61 points", "60 to 60", "Rules", "Music", "Info", "Quit",
+            "<td>Ace</td><td class=\"num\">11</td>",
+            "<td>Three</td><td class=\"num\">10</td>",
+            "briscola",
+            "no duty to follow suit",
+            "leads the first trick",
+            "highest briscola",
+            "highest card of the suit that was led",
+            "draws first",
+            "17th trick",
+            "last three tricks",
+            "61 points",
+            "60 to 60",
+            "Rules",
+            "Music",
+            "Info",
+            "Quit",
         };
         for (const QString &c : chiavi)
             QVERIFY2(pagina.contains(c, Qt::CaseInsensitive), qPrintable(c));

@@ -90,8 +90,8 @@ class TestRegole : public QObject {
     Q_OBJECT
     QTemporaryDir tmp;
     Visore visore;
-    QString registro;       // where this test's opener scripts write
-    QStringList messaggi;   // what the player was told
+    QString registro; // where this test's opener scripts write
+    QStringList messaggi; // what the player was told
     int prova = 0;
 
     // An opener script: logs the page it was given, then does `poi`.
@@ -195,16 +195,27 @@ private slots:
     {
         QTest::addColumn<QStringList>("presenti");
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("aperta");   // "" = nothing opened
+        QTest::addColumn<QString>("aperta"); // "" = nothing opened
         QTest::addColumn<QString>("mancante"); // the page the message names
         const QStringList entrambe{"default.htm", "default.it.htm"};
-        QTest::newRow("Italian, both pages") << entrambe << "it_IT" << "default.it.htm" << "";
-        QTest::newRow("English, both pages") << entrambe << "en_US" << "default.htm" << "";
-        QTest::newRow("C, both pages") << entrambe << "C" << "default.htm" << "";
-        QTest::newRow("Italian, English page only") << QStringList{"default.htm"} << "it_IT" << "default.htm" << "";
-        QTest::newRow("English, Italian page only") << QStringList{"default.it.htm"} << "en_US" << ""
+        QTest::newRow("Italian, both pages") << entrambe << "it_IT"
+                                             << "default.it.htm"
+                                             << "";
+        QTest::newRow("English, both pages") << entrambe << "en_US"
+                                             << "default.htm"
+                                             << "";
+        QTest::newRow("C, both pages") << entrambe << "C"
+                                       << "default.htm"
+                                       << "";
+        QTest::newRow("Italian, English page only") << QStringList{"default.htm"} << "it_IT"
+                                                    << "default.htm"
+                                                    << "";
+        QTest::newRow("English, Italian page only") << QStringList{"default.it.htm"} << "en_US"
+                                                    << ""
                                                     << "default.htm";
-        QTest::newRow("Italian, no page") << QStringList{} << "it_IT" << "" << "default.it.htm";
+        QTest::newRow("Italian, no page") << QStringList{} << "it_IT"
+                                          << ""
+                                          << "default.it.htm";
     }
     void apertura()
     {
@@ -215,7 +226,8 @@ private slots:
         const QString cartella = tmp.filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(cartella));
         for (const QString &nome : presenti)
-            scrivi(cartella + u'/' + nome, "<!DOCTYPE html><html><body><p>" + nome.toUtf8() + "</p></body></html>");
+            scrivi(cartella + u'/' + nome,
+                   "<!DOCTYPE html><html><body><p>" + nome.toUtf8() + "</p></body></html>");
         impostaCartellaProgramma(cartella);
         programmaApertura = opener(QStringLiteral("exits 3"));
 
@@ -252,15 +264,31 @@ private slots:
         QTest::addColumn<int>("corse");
         const QString en = QStringLiteral("Briscola - Rules of the game");
         const QString it = QStringLiteral("Briscola - Regole del gioco");
-        QTest::newRow("no opener program") << "missing" << "en_US" << "default.htm" << en << "The deck" << 0;
-        QTest::newRow("opener exits 3") << "exits 3" << "en_US" << "default.htm" << en << "The deck" << 1;
-        QTest::newRow("opener killed") << "killed" << "en_US" << "default.htm" << en << "The deck" << 1;
-        QTest::newRow("opener succeeds") << "succeeds" << "en_US" << "" << "" << "" << 1;
-        QTest::newRow("Italian, no opener program") << "missing" << "it_IT" << "default.it.htm" << it
-                                                    << "Il mazzo" << 0;
-        QTest::newRow("Italian, opener exits 3") << "exits 3" << "it_IT" << "default.it.htm" << it
-                                                 << "Il mazzo" << 1;
-        QTest::newRow("Italian, opener succeeds") << "succeeds" << "it_IT" << "" << "" << "" << 1;
+        QTest::newRow("no opener program") << "missing"
+                                           << "en_US"
+                                           << "default.htm" << en << "The deck" << 0;
+        QTest::newRow("opener exits 3") << "exits 3"
+                                        << "en_US"
+                                        << "default.htm" << en << "The deck" << 1;
+        QTest::newRow("opener killed") << "killed"
+                                       << "en_US"
+                                       << "default.htm" << en << "The deck" << 1;
+        QTest::newRow("opener succeeds") << "succeeds"
+                                         << "en_US"
+                                         << ""
+                                         << ""
+                                         << "" << 1;
+        QTest::newRow("Italian, no opener program") << "missing"
+                                                    << "it_IT"
+                                                    << "default.it.htm" << it << "Il mazzo" << 0;
+        QTest::newRow("Italian, opener exits 3") << "exits 3"
+                                                 << "it_IT"
+                                                 << "default.it.htm" << it << "Il mazzo" << 1;
+        QTest::newRow("Italian, opener succeeds") << "succeeds"
+                                                  << "it_IT"
+                                                  << ""
+                                                  << ""
+                                                  << "" << 1;
     }
     void ripiego()
     {
@@ -391,13 +419,21 @@ private slots:
     void collegamenti_data()
     {
         QTest::addColumn<QString>("collegamento");
-        QTest::addColumn<QString>("dopo");   // the window's page afterwards, relative to the folder
-        QTest::addColumn<QString>("fuori");  // what the desktop was given, "" = nothing
+        QTest::addColumn<QString>("dopo"); // the window's page afterwards, relative to the folder
+        QTest::addColumn<QString>("fuori"); // what the desktop was given, "" = nothing
         QTest::addColumn<bool>("scorre");
-        QTest::newRow("anchor") << "to the end" << "default.htm#fine" << "" << true;
-        QTest::newRow("local page") << "other page" << "altra.htm" << "" << false;
-        QTest::newRow("web") << "web site" << "default.htm" << "https://example.org/carte" << false;
-        QTest::newRow("mail") << "write" << "default.htm" << "mailto:zorvala@example.org" << false;
+        QTest::newRow("anchor") << "to the end"
+                                << "default.htm#fine"
+                                << "" << true;
+        QTest::newRow("local page") << "other page"
+                                    << "altra.htm"
+                                    << "" << false;
+        QTest::newRow("web") << "web site"
+                             << "default.htm"
+                             << "https://example.org/carte" << false;
+        QTest::newRow("mail") << "write"
+                              << "default.htm"
+                              << "mailto:zorvala@example.org" << false;
     }
     void collegamenti()
     {
@@ -406,10 +442,11 @@ private slots:
         QFETCH(QString, fuori);
         QFETCH(bool, scorre);
         const QString cartella = tmp.filePath(QStringLiteral("collegamenti"));
-        QByteArray corpo = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Prova</title></head><body>"
-                           "<p><a href=\"#fine\">to the end</a> <a href=\"altra.htm\">other page</a> "
-                           "<a href=\"https://example.org/carte\">web site</a> "
-                           "<a href=\"mailto:zorvala@example.org\">write</a></p>";
+        QByteArray corpo =
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Prova</title></head><body>"
+            "<p><a href=\"#fine\">to the end</a> <a href=\"altra.htm\">other page</a> "
+            "<a href=\"https://example.org/carte\">web site</a> "
+            "<a href=\"mailto:zorvala@example.org\">write</a></p>";
         for (int i = 0; i < 200; ++i)
             corpo += "<p>Riga " + QByteArray::number(i) + "</p>";
         // Enough after the heading for the page to bring it to the top.
@@ -418,7 +455,8 @@ private slots:
             corpo += "<p>Last words " + QByteArray::number(i) + "</p>";
         corpo += "</body></html>";
         scrivi(cartella + QStringLiteral("/default.htm"), corpo);
-        scrivi(cartella + QStringLiteral("/altra.htm"), "<!DOCTYPE html><html><body><p>Another page</p></body></html>");
+        scrivi(cartella + QStringLiteral("/altra.htm"),
+               "<!DOCTYPE html><html><body><p>Another page</p></body></html>");
         impostaCartellaProgramma(cartella);
         programmaApertura = opener(QStringLiteral("missing"));
 
@@ -437,7 +475,8 @@ private slots:
         if (scorre) {
             QVERIFY(b->verticalScrollBar()->value() > 0);
             // The heading is at the top of what the window shows.
-            const QTextCursor titolo = b->document()->find(QStringLiteral("The end"), 0, QTextDocument::FindCaseSensitively);
+            const QTextCursor titolo =
+                b->document()->find(QStringLiteral("The end"), 0, QTextDocument::FindCaseSensitively);
             QTextCursor inizio(b->document());
             inizio.setPosition(titolo.selectionStart());
             const QRect dove = b->cursorRect(inizio);
@@ -459,8 +498,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("ancora");
-        QTest::newRow("English") << "en_US" << "The Menu" << "menu";
-        QTest::newRow("Italian") << "it_IT" << "Il Menu" << "menu";
+        QTest::newRow("English") << "en_US"
+                                 << "The Menu"
+                                 << "menu";
+        QTest::newRow("Italian") << "it_IT"
+                                 << "Il Menu"
+                                 << "menu";
     }
     void indice()
     {
@@ -485,7 +528,8 @@ private slots:
     void paginaSparita()
     {
         const QString cartella = tmp.filePath(QStringLiteral("sparita"));
-        scrivi(cartella + QStringLiteral("/default.htm"), "<!DOCTYPE html><html><body><p>Rules</p></body></html>");
+        scrivi(cartella + QStringLiteral("/default.htm"),
+               "<!DOCTYPE html><html><body><p>Rules</p></body></html>");
         impostaCartellaProgramma(cartella);
         programmaApertura = opener(QStringLiteral("removes the page"));
         apriRegole(nullptr, QLocale("en_US"));
@@ -547,8 +591,9 @@ private slots:
         QCOMPARE(box.size(), 1);
         QCOMPARE(box.first()->windowTitle(), QStringLiteral("Zorvala"));
         QCOMPARE(box.first()->standardButtons(), QMessageBox::Ok);
-        QCOMPARE(box.first()->text(), QStringLiteral("The rules page %1 cannot be found.")
-                                          .arg(QDir::toNativeSeparators(cartella + QStringLiteral("/default.htm"))));
+        QCOMPARE(box.first()->text(),
+                 QStringLiteral("The rules page %1 cannot be found.")
+                     .arg(QDir::toNativeSeparators(cartella + QStringLiteral("/default.htm"))));
         QCOMPARE(box.first()->parentWidget(), &genitore);
         QPointer<QMessageBox> m = box.first();
         m->button(QMessageBox::Ok)->click();
@@ -565,22 +610,41 @@ private slots:
         QTest::addColumn<QString>("lingua");
         QTest::addColumn<QStringList>("chiavi");
         QTest::addColumn<QStringList>("assenti");
-        QTest::newRow("English") << "default.htm" << "en"
-            << QStringList{"computer leads the first trick",
-                           "player who joined the game leads the first trick",
-                           "set upright beside the deck", "17th trick", "61 points", "60 to 60"}
-            << QStringList{"opponent leads", "laid across"};
-        QTest::newRow("Italian") << "default.it.htm" << "it"
-            << QStringList{"Denari", "Coppe", "Bastoni", "Spade", "120 punti",
+        QTest::newRow("English") << "default.htm"
+                                 << "en"
+                                 << QStringList{"computer leads the first trick",
+                                                "player who joined the game leads the first trick",
+                                                "set upright beside the deck",
+                                                "17th trick",
+                                                "61 points",
+                                                "60 to 60"}
+                                 << QStringList{"opponent leads", "laid across"};
+        QTest::newRow("Italian")
+            << "default.it.htm"
+            << "it"
+            << QStringList{"Denari",
+                           "Coppe",
+                           "Bastoni",
+                           "Spade",
+                           "120 punti",
                            "asso, tre, re, cavallo, fante, sette, sei, cinque, quattro, due",
                            "<td>Asso</td><td class=\"num\">11</td>",
                            "<td>Tre</td><td class=\"num\">10</td>",
                            "computer ad aprire la prima mano",
                            "apre la prima mano il giocatore che si è unito alla partita",
-                           "messa diritta accanto al mazzo", "Non c'è obbligo di rispondere al seme",
-                           "briscola più alta", "carta più alta del seme giocato per primo",
-                           "Pesca per primo chi ha vinto la mano", "17ª mano", "ultime tre mani",
-                           "61 punti", "60 a 60", "Regole", "Musica", "Info", "Esci"}
+                           "messa diritta accanto al mazzo",
+                           "Non c'è obbligo di rispondere al seme",
+                           "briscola più alta",
+                           "carta più alta del seme giocato per primo",
+                           "Pesca per primo chi ha vinto la mano",
+                           "17ª mano",
+                           "ultime tre mani",
+                           "61 punti",
+                           "60 a 60",
+                           "Regole",
+                           "Musica",
+                           "Info",
+                           "Esci"}
             << QStringList{"avversario apre", "di traverso"};
     }
     void pagineDellaBuild()
@@ -590,7 +654,8 @@ private slots:
         QFETCH(QStringList, chiavi);
         QFETCH(QStringList, assenti);
         const QString pagina = leggi(this->pagina(file));
-        QVERIFY2(pagina.startsWith("<!DOCTYPE html>"), qPrintable(file + " is missing beside the executable"));
+        QVERIFY2(pagina.startsWith("<!DOCTYPE html>"),
+                 qPrintable(file + " is missing beside the executable"));
         QVERIFY(pagina.contains(QStringLiteral("<html lang=\"%1\">").arg(lingua)));
         // Words are compared with the line breaks of the source folded to spaces.
         const QString testo = pagina.simplified();
@@ -604,7 +669,8 @@ private slots:
         int voci = 0;
         for (const auto &m : interno.globalMatch(pagina)) {
             ++voci;
-            QVERIFY2(pagina.contains(QStringLiteral("<h2 id=\"%1\">").arg(m.captured(1))), qPrintable(m.captured(1)));
+            QVERIFY2(pagina.contains(QStringLiteral("<h2 id=\"%1\">").arg(m.captured(1))),
+                     qPrintable(m.captured(1)));
         }
         QCOMPARE(voci, int(pagina.count(QStringLiteral("<h2"))));
     }

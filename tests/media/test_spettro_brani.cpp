@@ -41,7 +41,8 @@ std::vector<float> rendi(fluid_synth_t *synth, const SequenzaMidi &s)
         fino = std::min(fino, campioni);
         while (fatto < fino) {
             const int passo = int(std::min<std::size_t>(64, fino - fatto));
-            fluid_synth_write_float(synth, passo, sinistra.data(), int(fatto), 1, destra.data(), int(fatto), 1);
+            fluid_synth_write_float(synth, passo, sinistra.data(), int(fatto), 1, destra.data(), int(fatto),
+                                    1);
             fatto += std::size_t(passo);
         }
     };
@@ -210,7 +211,8 @@ private slots:
         // The songs' own sounds stay under +5 dB; the tambourine's whistle
         // stood near +10 dB.
         QVERIFY2(t.db < 6.5, qPrintable(QStringLiteral("a steady tone at %1 Hz, %2 dB over its sides")
-                                            .arg(t.hz).arg(t.db, 0, 'f', 1)));
+                                            .arg(t.hz)
+                                            .arg(t.db, 0, 'f', 1)));
     }
 };
 

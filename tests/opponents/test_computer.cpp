@@ -71,7 +71,9 @@ private slots:
         QFETCH(int, briscola);
         QFETCH(int, slot);
         Casuale rnd(5);
-        QCOMPARE(int(SecondaCarta(std::uint8_t(c0), std::uint8_t(c1), std::uint8_t(c2), std::uint8_t(tavolo), std::uint8_t(briscola), rnd)), slot);
+        QCOMPARE(int(SecondaCarta(std::uint8_t(c0), std::uint8_t(c1), std::uint8_t(c2), std::uint8_t(tavolo),
+                                  std::uint8_t(briscola), rnd)),
+                 slot);
     }
 
     // The empty slot's 4 points win the discard, then the redraw picks the

@@ -56,16 +56,16 @@ private slots:
         // drawn, lost, share won, average, best, current run, best run,
         // matches, matches won, hints.
         QTest::addColumn<QStringList>("attese");
-        QTest::newRow("all") << "All"
-                             << QStringList{"10", "6", "1", "3", "60%", "65.1", "100", "0", "2", "2", "1", "3"};
-        QTest::newRow("classic") << "Classic computer"
-                                 << QStringList{"4", "3", "0", "1", "75%", "66.5", "88", "2", "2", "1", "1", "2"};
-        QTest::newRow("strong") << "Strong computer"
-                                << QStringList{"2", "1", "0", "1", "50%", "45.5", "61", "0", "1", "0", "0", "0"};
+        QTest::newRow("all") << "All" << QStringList{"10",  "6", "1", "3", "60%", "65.1",
+                                                     "100", "0", "2", "2", "1",   "3"};
+        QTest::newRow("classic") << "Classic computer" << QStringList{"4",  "3", "0", "1", "75%", "66.5",
+                                                                      "88", "2", "2", "1", "1",   "2"};
+        QTest::newRow("strong") << "Strong computer" << QStringList{"2",  "1", "0", "1", "50%", "45.5",
+                                                                    "61", "0", "1", "0", "0",   "0"};
         QTest::newRow("lan") << "Local network"
                              << QStringList{"2", "1", "1", "0", "50%", "67.5", "75", "1", "1", "1", "0", "1"};
-        QTest::newRow("modem") << "Modem"
-                               << QStringList{"2", "1", "0", "1", "50%", "79.5", "100", "0", "1", "0", "0", "0"};
+        QTest::newRow("modem") << "Modem" << QStringList{"2",   "1", "0", "1", "50%", "79.5",
+                                                         "100", "0", "1", "0", "0",   "0"};
     }
     void figure()
     {
@@ -258,8 +258,9 @@ private slots:
         // A look at the window, when asked for.
         const QString cartella = qEnvironmentVariable("BRISCOLA_IMMAGINI");
         if (!cartella.isEmpty())
-            QVERIFY(w.grab().save(QStringLiteral("%1/statistiche_%2.png")
-                                      .arg(cartella, italiano ? QStringLiteral("it") : QStringLiteral("en"))));
+            QVERIFY(
+                w.grab().save(QStringLiteral("%1/statistiche_%2.png")
+                                  .arg(cartella, italiano ? QStringLiteral("it") : QStringLiteral("en"))));
         installaTraduzioni(QLocale(QLocale::English, QLocale::UnitedStates));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }

@@ -38,8 +38,7 @@ public:
     // the sanitizers, many times slower.
     ForteConMazzo(const Ordine &mazzo, std::uint64_t seme)
         : m_mazzo(mazzo), m_rnd(seme), m_forte(&m_rnd, pochiMondi())
-    {
-    }
+    {}
     static ParametriForte pochiMondi()
     {
         ParametriForte p;
@@ -73,10 +72,10 @@ private:
 
 bool stessaVista(const Situazione &a, const Situazione &b)
 {
-    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola &&
-           a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite &&
-           a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui &&
-           a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
+    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola
+           && a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite
+           && a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui
+           && a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
 }
 
 std::vector<ForteConMazzo::Scelta> giocaCon(const Ordine &mazzo, std::uint64_t seme)
@@ -103,8 +102,8 @@ Situazione finale(int semeBriscola, std::vector<int> mie, int tavolo, std::vecto
     s.semeBriscola = semeBriscola;
     s.presa = 21 - int(mie.size());
     for (int c = 1; c <= kCarte; ++c)
-        if (std::find(mie.begin(), mie.end(), c) == mie.end() && c != tavolo &&
-            std::find(sue.begin(), sue.end(), c) == sue.end())
+        if (std::find(mie.begin(), mie.end(), c) == mie.end() && c != tavolo
+            && std::find(sue.begin(), sue.end(), c) == sue.end())
             s.uscite.push_back(Carta(c));
     return s;
 }
@@ -154,7 +153,8 @@ private slots:
         int confrontate = 0;
         for (std::size_t i = 0; i < a.size() && a[i].vista.presa <= presa; ++i) {
             QVERIFY(i < b.size());
-            QVERIFY2(stessaVista(a[i].vista, b[i].vista), qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
+            QVERIFY2(stessaVista(a[i].vista, b[i].vista),
+                     qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
             QCOMPARE(a[i].slot, b[i].slot);
             ++confrontate;
         }
@@ -178,8 +178,7 @@ private slots:
             << QList<int>{33, 11} << 12 << QList<int>{13} << 11 << 31;
         // Trumping the ace of cups with the two of coins keeps the ace of
         // swords and the four: 11 + 11 + 10.
-        QTest::newRow("trump the ace")
-            << QList<int>{14, 2, 31} << 11 << QList<int>{33, 32} << 2 << 32;
+        QTest::newRow("trump the ace") << QList<int>{14, 2, 31} << 11 << QList<int>{33, 32} << 2 << 32;
         // The three of cups is not worth the five of coins: keep it for the
         // opponent's ace of cups and give the three away with the two (22
         // against 21 for trumping, 11 for the ace of swords).
@@ -232,7 +231,10 @@ private slots:
         switch (caso) {
         case 0: s.uscite.push_back(33); break;
         case 1: s.carteDaPescare = 7; break;
-        case 2: s = finale(2, {33, 11}, 12, {13}); s.mano = {0, 33, 11}; break;
+        case 2:
+            s = finale(2, {33, 11}, 12, {13});
+            s.mano = {0, 33, 11};
+            break;
         case 3: s.semeBriscola = 0; break;
         }
         Casuale rnd(5);
@@ -253,8 +255,8 @@ private slots:
                 AvversarioForte f(&forte);
                 for (int i = 1; i <= 4; ++i) {
                     const auto scrivi = [&](const QString &r) { tracce[volta] << r; };
-                    const EsitoAutoGioco e = lato == 0 ? autoGioca(f, c, mazzo, i, scrivi)
-                                                       : autoGioca(c, f, mazzo, i, scrivi);
+                    const EsitoAutoGioco e =
+                        lato == 0 ? autoGioca(f, c, mazzo, i, scrivi) : autoGioca(c, f, mazzo, i, scrivi);
                     QVERIFY2(e.regolare, qPrintable(e.errore));
                 }
             }

@@ -50,7 +50,8 @@ class TestForteAlTavolo : public QObject {
         while (finita.isEmpty()) {
             const bool tocca = attendi(
                 [&] {
-                    return !finita.isEmpty() || (!tavolo->occupato && (tavolo->giocata[2] != 0 || tavolo->turno));
+                    return !finita.isEmpty()
+                           || (!tavolo->occupato && (tavolo->giocata[2] != 0 || tavolo->turno));
                 },
                 20000);
             if (!tocca)
@@ -63,8 +64,8 @@ class TestForteAlTavolo : public QObject {
                     break;
                 }
         }
-        return tavolo->stato().finita() &&
-               tavolo->stato().punti(Posto::Locale) + tavolo->stato().punti(Posto::Avversario) == 120;
+        return tavolo->stato().finita()
+               && tavolo->stato().punti(Posto::Locale) + tavolo->stato().punti(Posto::Avversario) == 120;
     }
 
 private slots:

@@ -44,7 +44,9 @@ ParametriMaestro leggero()
 // guest's seat receives it) and keeping every view it got with its choice.
 class MaestroConMazzo : public Avversario {
 public:
-    MaestroConMazzo(const Ordine &mazzo, std::uint64_t seme) : m_mazzo(mazzo), m_rnd(seme), m_maestro(&m_rnd, leggero()) {}
+    MaestroConMazzo(const Ordine &mazzo, std::uint64_t seme)
+        : m_mazzo(mazzo), m_rnd(seme), m_maestro(&m_rnd, leggero())
+    {}
 
     struct Scelta {
         Situazione vista;
@@ -72,10 +74,10 @@ private:
 
 bool stessaVista(const Situazione &a, const Situazione &b)
 {
-    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola &&
-           a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite &&
-           a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui &&
-           a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
+    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola
+           && a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite
+           && a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui
+           && a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
 }
 
 std::vector<MaestroConMazzo::Scelta> giocaCon(const Ordine &mazzo, std::uint64_t seme)
@@ -107,8 +109,8 @@ Situazione presa17(int briscola, std::vector<int> mie, int tavolo, std::vector<i
     s.puntiPropri = punti;
     int giocati = 0;
     for (int c = 1; c <= kCarte; ++c)
-        if (std::find(mie.begin(), mie.end(), c) == mie.end() && c != tavolo && c != briscola &&
-            std::find(ignote.begin(), ignote.end(), c) == ignote.end()) {
+        if (std::find(mie.begin(), mie.end(), c) == mie.end() && c != tavolo && c != briscola
+            && std::find(ignote.begin(), ignote.end(), c) == ignote.end()) {
             s.uscite.push_back(Carta(c));
             giocati += Punti(std::uint8_t(c));
         }
@@ -225,7 +227,8 @@ private slots:
         int confrontate = 0;
         for (std::size_t i = 0; i < a.size() && a[i].vista.presa <= presa; ++i) {
             QVERIFY(i < b.size());
-            QVERIFY2(stessaVista(a[i].vista, b[i].vista), qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
+            QVERIFY2(stessaVista(a[i].vista, b[i].vista),
+                     qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
             QCOMPARE(a[i].slot, b[i].slot);
             ++confrontate;
         }
@@ -254,8 +257,8 @@ private slots:
         // and me the two of coins beside the king and knight of cups, and
         // with them I take 10 of those 28 whatever it does: 62, a win in
         // every deal.
-        QTest::newRow("throw the ace away to win") << 2 << QList<int>{20, 19, 21} << 18 << QList<int>{7, 1, 13}
-                                                   << 52 << 21 << 20;
+        QTest::newRow("throw the ace away to win")
+            << 2 << QList<int>{20, 19, 21} << 18 << QList<int>{7, 1, 13} << 52 << 21 << 20;
         // 42 points, the two of batons led; briscola the six of coins; the
         // ace of coins, five of swords and ace of batons unseen. Trumping
         // with the king of coins (46) takes the covered card, and wins when
@@ -274,7 +277,8 @@ private slots:
         QFETCH(int, punti);
         QFETCH(int, perVincere);
         QFETCH(int, perPunti);
-        const Situazione s = presa17(briscola, {mie.begin(), mie.end()}, tavolo, {ignote.begin(), ignote.end()}, punti);
+        const Situazione s =
+            presa17(briscola, {mie.begin(), mie.end()}, tavolo, {ignote.begin(), ignote.end()}, punti);
         ParametriMaestro p;
         p.giocateLette = 0;
         Casuale rnd(3);
@@ -299,8 +303,8 @@ private slots:
         s.puntiPropri = 55;
         std::vector<int> sue = {20, 1, 35};
         for (int c = 1; c <= kCarte; ++c)
-            if (std::find(s.mano.begin(), s.mano.end(), c) == s.mano.end() &&
-                std::find(sue.begin(), sue.end(), c) == sue.end())
+            if (std::find(s.mano.begin(), s.mano.end(), c) == s.mano.end()
+                && std::find(sue.begin(), sue.end(), c) == sue.end())
                 s.uscite.push_back(Carta(c));
         const std::optional<std::array<double, 3>> esito = probabilitaFinale(s);
         QVERIFY(esito);

@@ -31,9 +31,9 @@ namespace {
 
 QString riga(const QString &chi, const briscola &t)
 {
-    QString s = chi + QStringLiteral(" %1 %2 deck")
-                          .arg(t.sessione()->puntiGiocatore)
-                          .arg(t.sessione()->puntiAvversario);
+    QString s =
+        chi
+        + QStringLiteral(" %1 %2 deck").arg(t.sessione()->puntiGiocatore).arg(t.sessione()->puntiAvversario);
     for (int p = 1; p <= 40; ++p)
         s += QLatin1Char(' ') + QString::number(t.ordine()[p]);
     return s;
@@ -334,10 +334,10 @@ private slots:
             ospite.reset(altro);
         }
         auto attesa = sessione->rete()->Ascolta(30);
-        QCOMPARE(QCoro::waitFor(prova::connetti(*ospite, come == QLatin1String("tcp")
-                                                              ? QStringLiteral("127.0.0.1")
-                                                              : QStringLiteral("100"))),
-                 risultato::CONNESSO);
+        QCOMPARE(
+            QCoro::waitFor(prova::connetti(*ospite, come == QLatin1String("tcp") ? QStringLiteral("127.0.0.1")
+                                                                                 : QStringLiteral("100"))),
+            risultato::CONNESSO);
         QCOMPARE(QCoro::waitFor(std::move(attesa)), Esito::Fatto);
         Orologio::setVelocita(2000);
 
@@ -373,14 +373,15 @@ private slots:
         if (h < 0 || g < 0)
             QSKIP("no pseudo-terminals here");
         const QString dispositivo = centrale.percorso(h);
-        partite(QStringLiteral("modem"), {centrale.percorso(g)},
-                [dispositivo] {
-                    auto *modem = new TrasportoModem;
-                    modem->setDispositivi({dispositivo});
-                    auto s = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), modem);
-                    return QCoro::waitFor(s->rete()->Ascolta()) == Esito::Fatto ? s : nullptr;
-                },
-                [&] { centrale.riaggancia(g); });
+        partite(
+            QStringLiteral("modem"), {centrale.percorso(g)},
+            [dispositivo] {
+                auto *modem = new TrasportoModem;
+                modem->setDispositivi({dispositivo});
+                auto s = std::make_shared<Sessione>(Ruolo::Ospitante, QStringLiteral("Anna"), modem);
+                return QCoro::waitFor(s->rete()->Ascolta()) == Esito::Fatto ? s : nullptr;
+            },
+            [&] { centrale.riaggancia(g); });
     }
 };
 

@@ -21,10 +21,10 @@ namespace {
 bool uguali(const Riepilogo &a, const Riepilogo &b)
 {
     return a.partite == b.partite && a.vittorie == b.vittorie && a.pareggi == b.pareggi
-        && a.sconfitte == b.sconfitte && std::abs(a.mediaPunti - b.mediaPunti) < 1e-9
-        && a.migliorPartita == b.migliorPartita && a.serieAttuale == b.serieAttuale
-        && a.serieMigliore == b.serieMigliore && a.incontri == b.incontri
-        && a.incontriVinti == b.incontriVinti && a.suggerimenti == b.suggerimenti;
+           && a.sconfitte == b.sconfitte && std::abs(a.mediaPunti - b.mediaPunti) < 1e-9
+           && a.migliorPartita == b.migliorPartita && a.serieAttuale == b.serieAttuale
+           && a.serieMigliore == b.serieMigliore && a.incontri == b.incontri
+           && a.incontriVinti == b.incontriVinti && a.suggerimenti == b.suggerimenti;
 }
 QString testo(const Riepilogo &r)
 {
@@ -42,9 +42,9 @@ QString testo(const Riepilogo &r)
         .arg(r.incontriVinti)
         .arg(r.suggerimenti);
 }
-#define CONFRONTA_RIEPILOGO(effettivo, atteso)                                                         \
-    do {                                                                                              \
-        const Riepilogo e_ = (effettivo), a_ = (atteso);                                              \
+#define CONFRONTA_RIEPILOGO(effettivo, atteso) \
+    do { \
+        const Riepilogo e_ = (effettivo), a_ = (atteso); \
         QVERIFY2(uguali(e_, a_), qPrintable(testo(e_) + QStringLiteral("\n   expected ") + testo(a_))); \
     } while (false)
 
@@ -87,60 +87,114 @@ private slots:
         QTest::addColumn<Riepilogo>("atteso");
 
         QTest::newRow("nothing played") << QString() << kTutti << Riepilogo{};
-        QTest::newRow("61 wins, 60 draws, 59 loses")
-            << "c61 c60 c59" << kClassico
-            << Riepilogo{.partite = 3, .vittorie = 1, .pareggi = 1, .sconfitte = 1, .mediaPunti = 60,
-                         .migliorPartita = 61, .serieAttuale = 0, .serieMigliore = 1};
-        QTest::newRow("a draw ends a run")
-            << "c70 c80 c60 c90" << kClassico
-            << Riepilogo{.partite = 4, .vittorie = 3, .pareggi = 1, .mediaPunti = 75, .migliorPartita = 90,
-                         .serieAttuale = 1, .serieMigliore = 2};
-        QTest::newRow("a run still going is the best one")
-            << "c0 c120 c100 c61" << kClassico
-            << Riepilogo{.partite = 4, .vittorie = 3, .sconfitte = 1, .mediaPunti = 70.25,
-                         .migliorPartita = 120, .serieAttuale = 3, .serieMigliore = 3};
+        QTest::newRow("61 wins, 60 draws, 59 loses") << "c61 c60 c59" << kClassico
+                                                     << Riepilogo{.partite = 3,
+                                                                  .vittorie = 1,
+                                                                  .pareggi = 1,
+                                                                  .sconfitte = 1,
+                                                                  .mediaPunti = 60,
+                                                                  .migliorPartita = 61,
+                                                                  .serieAttuale = 0,
+                                                                  .serieMigliore = 1};
+        QTest::newRow("a draw ends a run") << "c70 c80 c60 c90" << kClassico
+                                           << Riepilogo{.partite = 4,
+                                                        .vittorie = 3,
+                                                        .pareggi = 1,
+                                                        .mediaPunti = 75,
+                                                        .migliorPartita = 90,
+                                                        .serieAttuale = 1,
+                                                        .serieMigliore = 2};
+        QTest::newRow("a run still going is the best one") << "c0 c120 c100 c61" << kClassico
+                                                           << Riepilogo{.partite = 4,
+                                                                        .vittorie = 3,
+                                                                        .sconfitte = 1,
+                                                                        .mediaPunti = 70.25,
+                                                                        .migliorPartita = 120,
+                                                                        .serieAttuale = 3,
+                                                                        .serieMigliore = 3};
         // Overall: won, won, won, lost, won, won in the order of play.
-        QTest::newRow("overall runs follow the order of play")
-            << "c70 s80 l90 s40 m100 c65" << kTutti
-            << Riepilogo{.partite = 6, .vittorie = 5, .sconfitte = 1, .mediaPunti = 445 / 6.0,
-                         .migliorPartita = 100, .serieAttuale = 2, .serieMigliore = 3};
-        QTest::newRow("a kind's runs skip the other kinds' games")
-            << "c70 s80 l90 s40 m100 c65" << kClassico
-            << Riepilogo{.partite = 2, .vittorie = 2, .mediaPunti = 67.5, .migliorPartita = 70,
-                         .serieAttuale = 2, .serieMigliore = 2};
-        QTest::newRow("a loss of another kind ends the overall run only")
-            << "c70 c70 s50 c70" << kTutti
-            << Riepilogo{.partite = 4, .vittorie = 3, .sconfitte = 1, .mediaPunti = 65, .migliorPartita = 70,
-                         .serieAttuale = 1, .serieMigliore = 2};
-        QTest::newRow("the same series, classic alone")
-            << "c70 c70 s50 c70" << kClassico
-            << Riepilogo{.partite = 3, .vittorie = 3, .mediaPunti = 70, .migliorPartita = 70,
-                         .serieAttuale = 3, .serieMigliore = 3};
-        QTest::newRow("all kinds: sums, the best of any")
-            << kSerie << kTutti
-            << Riepilogo{.partite = 9, .vittorie = 5, .pareggi = 1, .sconfitte = 3, .mediaPunti = 575 / 9.0,
-                         .migliorPartita = 100, .serieAttuale = 0, .serieMigliore = 2, .incontri = 3,
-                         .incontriVinti = 2, .suggerimenti = 6};
-        QTest::newRow("classic")
-            << kSerie << kClassico
-            << Riepilogo{.partite = 3, .vittorie = 2, .sconfitte = 1, .mediaPunti = 194 / 3.0,
-                         .migliorPartita = 70, .serieAttuale = 1, .serieMigliore = 1, .incontri = 1,
-                         .incontriVinti = 1};
-        QTest::newRow("strong")
-            << kSerie << kForte
-            << Riepilogo{.partite = 2, .vittorie = 1, .sconfitte = 1, .mediaPunti = 70, .migliorPartita = 100,
-                         .serieAttuale = 1, .serieMigliore = 1, .incontri = 1, .incontriVinti = 1,
-                         .suggerimenti = 4};
-        QTest::newRow("lan")
-            << kSerie << kLan
-            << Riepilogo{.partite = 2, .vittorie = 1, .pareggi = 1, .mediaPunti = 60.5, .migliorPartita = 61,
-                         .serieAttuale = 0, .serieMigliore = 1, .incontri = 1, .suggerimenti = 2};
-        QTest::newRow("modem")
-            << kSerie << kModem
-            << Riepilogo{.partite = 2, .vittorie = 1, .sconfitte = 1, .mediaPunti = 60, .migliorPartita = 90,
-                         .serieAttuale = 0, .serieMigliore = 1};
-        QTest::newRow("a kind never played")
-            << "c70 s80 C+" << kModem << Riepilogo{};
+        QTest::newRow("overall runs follow the order of play") << "c70 s80 l90 s40 m100 c65" << kTutti
+                                                               << Riepilogo{.partite = 6,
+                                                                            .vittorie = 5,
+                                                                            .sconfitte = 1,
+                                                                            .mediaPunti = 445 / 6.0,
+                                                                            .migliorPartita = 100,
+                                                                            .serieAttuale = 2,
+                                                                            .serieMigliore = 3};
+        QTest::newRow("a kind's runs skip the other kinds' games") << "c70 s80 l90 s40 m100 c65" << kClassico
+                                                                   << Riepilogo{.partite = 2,
+                                                                                .vittorie = 2,
+                                                                                .mediaPunti = 67.5,
+                                                                                .migliorPartita = 70,
+                                                                                .serieAttuale = 2,
+                                                                                .serieMigliore = 2};
+        QTest::newRow("a loss of another kind ends the overall run only") << "c70 c70 s50 c70" << kTutti
+                                                                          << Riepilogo{.partite = 4,
+                                                                                       .vittorie = 3,
+                                                                                       .sconfitte = 1,
+                                                                                       .mediaPunti = 65,
+                                                                                       .migliorPartita = 70,
+                                                                                       .serieAttuale = 1,
+                                                                                       .serieMigliore = 2};
+        QTest::newRow("the same series, classic alone") << "c70 c70 s50 c70" << kClassico
+                                                        << Riepilogo{.partite = 3,
+                                                                     .vittorie = 3,
+                                                                     .mediaPunti = 70,
+                                                                     .migliorPartita = 70,
+                                                                     .serieAttuale = 3,
+                                                                     .serieMigliore = 3};
+        QTest::newRow("all kinds: sums, the best of any") << kSerie << kTutti
+                                                          << Riepilogo{.partite = 9,
+                                                                       .vittorie = 5,
+                                                                       .pareggi = 1,
+                                                                       .sconfitte = 3,
+                                                                       .mediaPunti = 575 / 9.0,
+                                                                       .migliorPartita = 100,
+                                                                       .serieAttuale = 0,
+                                                                       .serieMigliore = 2,
+                                                                       .incontri = 3,
+                                                                       .incontriVinti = 2,
+                                                                       .suggerimenti = 6};
+        QTest::newRow("classic") << kSerie << kClassico
+                                 << Riepilogo{.partite = 3,
+                                              .vittorie = 2,
+                                              .sconfitte = 1,
+                                              .mediaPunti = 194 / 3.0,
+                                              .migliorPartita = 70,
+                                              .serieAttuale = 1,
+                                              .serieMigliore = 1,
+                                              .incontri = 1,
+                                              .incontriVinti = 1};
+        QTest::newRow("strong") << kSerie << kForte
+                                << Riepilogo{.partite = 2,
+                                             .vittorie = 1,
+                                             .sconfitte = 1,
+                                             .mediaPunti = 70,
+                                             .migliorPartita = 100,
+                                             .serieAttuale = 1,
+                                             .serieMigliore = 1,
+                                             .incontri = 1,
+                                             .incontriVinti = 1,
+                                             .suggerimenti = 4};
+        QTest::newRow("lan") << kSerie << kLan
+                             << Riepilogo{.partite = 2,
+                                          .vittorie = 1,
+                                          .pareggi = 1,
+                                          .mediaPunti = 60.5,
+                                          .migliorPartita = 61,
+                                          .serieAttuale = 0,
+                                          .serieMigliore = 1,
+                                          .incontri = 1,
+                                          .suggerimenti = 2};
+        QTest::newRow("modem") << kSerie << kModem
+                               << Riepilogo{.partite = 2,
+                                            .vittorie = 1,
+                                            .sconfitte = 1,
+                                            .mediaPunti = 60,
+                                            .migliorPartita = 90,
+                                            .serieAttuale = 0,
+                                            .serieMigliore = 1};
+        QTest::newRow("a kind never played") << "c70 s80 C+" << kModem << Riepilogo{};
         QTest::newRow("matches alone")
             << "C+ C- C+ M-" << kTutti << Riepilogo{.incontri = 4, .incontriVinti = 2};
     }
@@ -170,11 +224,15 @@ private slots:
         QFETCH(int, altrui);
         QFETCH(int, tipo);
         Statistiche s = giocate(QStringLiteral("c70"));
-        const EsitoPartita e{static_cast<TipoAvversario>(tipo), propri, altrui, 1, QDateTime::currentDateTimeUtc()};
+        const EsitoPartita e{static_cast<TipoAvversario>(tipo), propri, altrui, 1,
+                             QDateTime::currentDateTimeUtc()};
         QVERIFY(!Statistiche::valido(e));
         s.registraPartita(e);
-        CONFRONTA_RIEPILOGO(s.riepilogo(), (Riepilogo{.partite = 1, .vittorie = 1, .mediaPunti = 70,
-                                                      .migliorPartita = 70, .serieAttuale = 1,
+        CONFRONTA_RIEPILOGO(s.riepilogo(), (Riepilogo{.partite = 1,
+                                                      .vittorie = 1,
+                                                      .mediaPunti = 70,
+                                                      .migliorPartita = 70,
+                                                      .serieAttuale = 1,
                                                       .serieMigliore = 1}));
         QCOMPARE(s.ultimiMargini(), QList<int>{20});
     }
@@ -243,7 +301,8 @@ private slots:
         prova::gioca(seguito, QStringLiteral("c90"));
         prova::gioca(s, QStringLiteral("c90"));
         CONFRONTA_RIEPILOGO(seguito.riepilogo(), s.riepilogo());
-        CONFRONTA_RIEPILOGO(seguito.riepilogo(TipoAvversario::Classico), s.riepilogo(TipoAvversario::Classico));
+        CONFRONTA_RIEPILOGO(seguito.riepilogo(TipoAvversario::Classico),
+                            s.riepilogo(TipoAvversario::Classico));
     }
 
     void fileIllegibile_data()
@@ -254,16 +313,13 @@ private slots:
         QTest::newRow("cut short") << QByteArray(R"({"version":1,"kinds":{"classic":{"wins":)");
         QTest::newRow("a list") << QByteArray(R"([{"wins":3}])");
         QTest::newRow("a number") << QByteArray("42");
-        QTest::newRow("kinds of the wrong type")
-            << QByteArray(R"({"version":1,"kinds":["classic",{"wins":4}],"overall":7,"recent":{"kind":"classic"}})");
-        QTest::newRow("an older layout")
-            << QByteArray(R"({"played":12,"won":7,"games":[[70,50],[40,80]]})");
-        QTest::newRow("nested past the parser's depth")
-            << QByteArray(4000, '[') + QByteArray(4000, ']');
+        QTest::newRow("kinds of the wrong type") << QByteArray(
+            R"({"version":1,"kinds":["classic",{"wins":4}],"overall":7,"recent":{"kind":"classic"}})");
+        QTest::newRow("an older layout") << QByteArray(R"({"played":12,"won":7,"games":[[70,50],[40,80]]})");
+        QTest::newRow("nested past the parser's depth") << QByteArray(4000, '[') + QByteArray(4000, ']');
         // Good figures after more than the reading cap of blanks.
-        QTest::newRow("too large")
-            << QByteArray(Statistiche::kMassimoFile, ' ')
-                   + QByteArray(R"({"version":1,"kinds":{"classic":{"wins":3}}})");
+        QTest::newRow("too large") << QByteArray(Statistiche::kMassimoFile, ' ')
+                                          + QByteArray(R"({"version":1,"kinds":{"classic":{"wins":3}}})");
     }
     void fileIllegibile()
     {
@@ -331,36 +387,56 @@ private slots:
 
         const QByteArray buono = R"("classic":{"wins":2,"draws":0,"losses":1,"points":190,"bestGame":80,
                                      "currentStreak":0,"bestStreak":2,"matches":1,"matchesWon":1,"hints":4})";
-        const Riepilogo classico{.partite = 3, .vittorie = 2, .sconfitte = 1, .mediaPunti = 190 / 3.0,
-                                 .migliorPartita = 80, .serieAttuale = 0, .serieMigliore = 2, .incontri = 1,
-                                 .incontriVinti = 1, .suggerimenti = 4};
-        const QByteArray recenti = R"("recent":[{"kind":"classic","own":80,"opponent":40,"when":"2024-03-09T20:31:00.000Z"},
+        const Riepilogo classico{.partite = 3,
+                                 .vittorie = 2,
+                                 .sconfitte = 1,
+                                 .mediaPunti = 190 / 3.0,
+                                 .migliorPartita = 80,
+                                 .serieAttuale = 0,
+                                 .serieMigliore = 2,
+                                 .incontri = 1,
+                                 .incontriVinti = 1,
+                                 .suggerimenti = 4};
+        const QByteArray recenti =
+            R"("recent":[{"kind":"classic","own":80,"opponent":40,"when":"2024-03-09T20:31:00.000Z"},
                                                 {"kind":"classic","own":30,"opponent":90},
                                                 {"kind":"classic","own":80,"opponent":40,"hints":4}])";
 
-        QTest::newRow("this version") << "{\"version\":1,\"kinds\":{" + buono + "}," + recenti + "}" << kClassico
-                                      << classico << QList<int>{40, -60, 40};
+        QTest::newRow("this version") << "{\"version\":1,\"kinds\":{" + buono + "}," + recenti + "}"
+                                      << kClassico << classico << QList<int>{40, -60, 40};
         QTest::newRow("a newer version with more in it")
             << "{\"version\":9,\"colour\":\"blue\",\"kinds\":{" + buono
                    + R"(,"bridge":{"wins":5},"strong":{"wins":1,"rubbers":3}},)" + recenti + "}"
             << kClassico << classico << QList<int>{40, -60, 40};
-        QTest::newRow("no version")
-            << "{\"kinds\":{" + buono + "}}" << kClassico << classico << QList<int>{};
+        QTest::newRow("no version") << "{\"kinds\":{" + buono + "}}" << kClassico << classico << QList<int>{};
         QTest::newRow("one kind of the wrong type, the other read")
             << "{\"version\":1,\"kinds\":{" + buono + R"(,"strong":"lots"}})" << kTutti
-            << Riepilogo{.partite = 3, .vittorie = 2, .sconfitte = 1, .mediaPunti = 190 / 3.0,
-                         .migliorPartita = 80, .incontri = 1, .incontriVinti = 1, .suggerimenti = 4}
+            << Riepilogo{.partite = 3,
+                         .vittorie = 2,
+                         .sconfitte = 1,
+                         .mediaPunti = 190 / 3.0,
+                         .migliorPartita = 80,
+                         .incontri = 1,
+                         .incontriVinti = 1,
+                         .suggerimenti = 4}
             << QList<int>{};
-        QTest::newRow("figures of the wrong type")
-            << QByteArray(R"({"kinds":{"lan":{"wins":"3","draws":2.5,"losses":-4,"points":true,"hints":[1]}}})")
-            << kLan << Riepilogo{} << QList<int>{};
+        QTest::newRow("figures of the wrong type") << QByteArray(
+            R"({"kinds":{"lan":{"wins":"3","draws":2.5,"losses":-4,"points":true,"hints":[1]}}})")
+                                                   << kLan << Riepilogo{} << QList<int>{};
         QTest::newRow("figures that contradict each other")
             << QByteArray(R"({"kinds":{"modem":{"wins":2,"losses":1,"points":9999,"bestGame":150,
                                                "currentStreak":5,"bestStreak":1,"matches":1,"matchesWon":4}},
                               "overall":{"currentStreak":7,"bestStreak":9}})")
             << kTutti
-            << Riepilogo{.partite = 3, .vittorie = 2, .sconfitte = 1, .mediaPunti = 120, .migliorPartita = 120,
-                         .serieAttuale = 2, .serieMigliore = 2, .incontri = 1, .incontriVinti = 1}
+            << Riepilogo{.partite = 3,
+                         .vittorie = 2,
+                         .sconfitte = 1,
+                         .mediaPunti = 120,
+                         .migliorPartita = 120,
+                         .serieAttuale = 2,
+                         .serieMigliore = 2,
+                         .incontri = 1,
+                         .incontriVinti = 1}
             << QList<int>{};
         QTest::newRow("kept games that are not finished ones are left out")
             << QByteArray(R"({"kinds":{"strong":{"wins":9}},"recent":[
@@ -368,15 +444,11 @@ private slots:
                    {"kind":"strong","own":70.5,"opponent":49.5},{"kind":"bridge","own":70,"opponent":50},
                    {"kind":"strong","own":-10,"opponent":130},{"kind":"strong","own":100,"opponent":20},
                    "strong",7,null]})")
-            << kForte
-            << Riepilogo{.partite = 9, .vittorie = 9}
-            << QList<int>{80};
+            << kForte << Riepilogo{.partite = 9, .vittorie = 9} << QList<int>{80};
         QTest::newRow("never more kept games than the kind's games")
             << QByteArray(R"({"kinds":{"lan":{"wins":1,"points":61}},"recent":[
                    {"kind":"lan","own":61,"opponent":59},{"kind":"lan","own":70,"opponent":50}]})")
-            << kLan
-            << Riepilogo{.partite = 1, .vittorie = 1, .mediaPunti = 61}
-            << QList<int>{20};
+            << kLan << Riepilogo{.partite = 1, .vittorie = 1, .mediaPunti = 61} << QList<int>{20};
     }
     void letturaParziale()
     {
@@ -444,14 +516,15 @@ private slots:
         QTest::addColumn<QString>("atteso");
         QTest::newRow("home") << QByteArray("/home/anna") << QByteArray()
                               << "/home/anna/.local/share/Zorvala/statistics.json";
-        QTest::newRow("XDG_DATA_HOME") << QByteArray("/home/anna") << QByteArray("/srv/dati")
-                                       << "/srv/dati/Zorvala/statistics.json";
-        QTest::newRow("XDG_DATA_HOME without HOME") << QByteArray() << QByteArray("/srv/dati")
-                                                    << "/srv/dati/Zorvala/statistics.json";
+        QTest::newRow("XDG_DATA_HOME")
+            << QByteArray("/home/anna") << QByteArray("/srv/dati") << "/srv/dati/Zorvala/statistics.json";
+        QTest::newRow("XDG_DATA_HOME without HOME")
+            << QByteArray() << QByteArray("/srv/dati") << "/srv/dati/Zorvala/statistics.json";
         QTest::newRow("no HOME") << QByteArray() << QByteArray() << QString();
         QTest::newRow("HOME the root") << QByteArray("/") << QByteArray() << QString();
         QTest::newRow("relative HOME") << QByteArray("anna") << QByteArray() << QString();
-        QTest::newRow("relative XDG_DATA_HOME") << QByteArray("/home/anna") << QByteArray("dati") << QString();
+        QTest::newRow("relative XDG_DATA_HOME")
+            << QByteArray("/home/anna") << QByteArray("dati") << QString();
     }
     void percorsoPredefinito()
     {
@@ -494,8 +567,11 @@ private slots:
         QVERIFY(Statistiche::carica(percorso).vuota());
         // The runs start again from nothing.
         prova::gioca(s, QStringLiteral("s70"));
-        CONFRONTA_RIEPILOGO(s.riepilogo(), (Riepilogo{.partite = 1, .vittorie = 1, .mediaPunti = 70,
-                                                      .migliorPartita = 70, .serieAttuale = 1,
+        CONFRONTA_RIEPILOGO(s.riepilogo(), (Riepilogo{.partite = 1,
+                                                      .vittorie = 1,
+                                                      .mediaPunti = 70,
+                                                      .migliorPartita = 70,
+                                                      .serieAttuale = 1,
                                                       .serieMigliore = 1}));
     }
 

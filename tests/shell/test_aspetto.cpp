@@ -152,7 +152,8 @@ private slots:
 
         // Another back: every back on the table takes it.
         o->dorso->setCurrentIndex(o->dorso->findData(QStringLiteral("sicilian")));
-        const QImage siciliano = rgb(Scala::pixmapCarta(QStringLiteral(":/art/dorso_sicilian.png"), QSize(68, 110)).toImage());
+        const QImage siciliano =
+            rgb(Scala::pixmapCarta(QStringLiteral(":/art/dorso_sicilian.png"), QSize(68, 110)).toImage());
         for (Dorso *d : {t->dorso(0), t->dorso(1), t->dorso(2), t->Mazzo(), t->Image1(), t->Image2()})
             QCOMPARE(rgb(d->pixmap().toImage()), siciliano);
         QCOMPARE(salvate.last().dorso, std::optional<Mazzo>(Mazzo::Siciliane));
@@ -167,7 +168,8 @@ private slots:
             QCOMPARE(faccia.pixelColor(0, 0), blu);
             QCOMPARE(faccia.pixelColor(faccia.width() - 1, faccia.height() - 1), blu);
             QCOMPARE(faccia.pixelColor(faccia.width() / 2, faccia.height() / 2),
-                     rgb(Scala::pixmap(percorsoCarta(n), QSize(68, 110)).toImage()).pixelColor(faccia.width() / 2, faccia.height() / 2));
+                     rgb(Scala::pixmap(percorsoCarta(n), QSize(68, 110)).toImage())
+                         .pixelColor(faccia.width() / 2, faccia.height() / 2));
         }
         QCOMPARE(posti(t), prima);
 

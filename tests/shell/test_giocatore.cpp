@@ -96,7 +96,8 @@ private slots:
         registraCaratteri();
         MDIContainer::fineProcesso = [this] { ++fini; };
         MDIContainer::chiediNome = nullptr;
-        MDIContainer::promptNome = [this](QWidget *, const QString &, const QString &proposto) -> std::optional<QString> {
+        MDIContainer::promptNome = [this](QWidget *, const QString &,
+                                          const QString &proposto) -> std::optional<QString> {
             proposti << proposto;
             if (risposte.isEmpty())
                 return std::nullopt;
@@ -185,7 +186,8 @@ private slots:
         t->setRigaStato(true);
         t->computer()->actions().at(0)->trigger(); // Classic
         QCOMPARE(salvate.last().livello, QStringLiteral("classic"));
-        QVERIFY2(t->testoStato().contains(QStringLiteral("Classic from the next deal")), qPrintable(t->testoStato()));
+        QVERIFY2(t->testoStato().contains(QStringLiteral("Classic from the next deal")),
+                 qPrintable(t->testoStato()));
         musica->actions().at(5)->trigger();
         QCOMPARE(salvate.last().musica, 5);
 
@@ -203,8 +205,9 @@ private slots:
         briscola *t = controComputer();
         QVERIFY(t);
         QVERIFY(t->rigaStato()->isVisible());
-        QCOMPARE(t->rigaStato()->text(),
-                 QStringLiteral("Ada 0  \u00b7  Computer 0  \u00b7  Deck: 33 cards  \u00b7  Computer: Classic"));
+        QCOMPARE(
+            t->rigaStato()->text(),
+            QStringLiteral("Ada 0  \u00b7  Computer 0  \u00b7  Deck: 33 cards  \u00b7  Computer: Classic"));
         // It lies on the green below the hands and the piles, inside the table.
         QVERIFY(t->rigaStato()->geometry().top() > t->Image1()->geometry().bottom());
         QVERIFY(t->rect().contains(t->rigaStato()->geometry()));
@@ -216,7 +219,8 @@ private slots:
                                                .arg(sess->puntiAvversario)));
         // A very long name is cut, so the line keeps its other figures in view.
         finestra->sessione()->NomeClient = QString(300, QLatin1Char('x'));
-        QVERIFY(t->testoStato().startsWith(QString(19, QLatin1Char('x')) + QChar(0x2026) + QStringLiteral(" ")));
+        QVERIFY(
+            t->testoStato().startsWith(QString(19, QLatin1Char('x')) + QChar(0x2026) + QStringLiteral(" ")));
         QVERIFY(t->testoStato().size() < 120);
     }
 
@@ -294,16 +298,19 @@ private slots:
             QVERIFY(s->lblIncontro->text().startsWith(
                 QStringLiteral("Match: Ada %1, Computer %2").arg(m.vinte()).arg(m.perse())));
             if (m.finito()) {
-                QVERIFY(s->lblIncontro->text().contains(m.vinto() ? QStringLiteral("You win the match!")
-                                                                  : QStringLiteral("Computer wins the match.")));
-                QVERIFY(s->lblIncontro->text().contains(QStringLiteral("Matches won: %1 of 1").arg(m.vinto() ? 1 : 0)));
+                QVERIFY(s->lblIncontro->text().contains(m.vinto()
+                                                            ? QStringLiteral("You win the match!")
+                                                            : QStringLiteral("Computer wins the match.")));
+                QVERIFY(s->lblIncontro->text().contains(
+                    QStringLiteral("Matches won: %1 of 1").arg(m.vinto() ? 1 : 0)));
                 QCOMPARE(Statistiche::carica(file).riepilogo().incontri, 1);
                 QCOMPARE(Statistiche::carica(file).riepilogo().incontriVinti, m.vinto() ? 1 : 0);
                 return;
             }
             clicca(s->Command1);
             QVERIFY(prova::tavoloDistribuito(finestra));
-            QVERIFY2(t->testoStato().endsWith(QStringLiteral("Match: %1-%2 (first to two)").arg(m.vinte()).arg(m.perse())),
+            QVERIFY2(t->testoStato().endsWith(
+                         QStringLiteral("Match: %1-%2 (first to two)").arg(m.vinte()).arg(m.perse())),
                      qPrintable(t->testoStato()));
         }
         QFAIL("no match ended in 12 games");
@@ -477,8 +484,9 @@ private slots:
         o->livello->setCurrentIndex(o->livello->findData(QStringLiteral("strong")));
         QCOMPARE(finestra->sessione()->livello(), Livello::Forte);
         QVERIFY(o->nota->text().contains(QStringLiteral("next deal")));
-        QVERIFY2(t->rigaStato()->text().contains(QStringLiteral("Computer: Classic (Strong from the next deal)")),
-                 qPrintable(t->rigaStato()->text()));
+        QVERIFY2(
+            t->rigaStato()->text().contains(QStringLiteral("Computer: Classic (Strong from the next deal)")),
+            qPrintable(t->rigaStato()->text()));
         o->incontro->setChecked(true);
         QVERIFY(finestra->sessione()->giocoAIncontro);
         QVERIFY(t->rigaStato()->text().contains(QStringLiteral("Match: 0-0")));

@@ -68,7 +68,8 @@ class TestPercorsi : public QObject {
     frmscore *giocaControComputer()
     {
         clicca(scelta()->lblscelta(0));
-        if (!QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco(); }, 5000))
+        if (!QTest::qWaitFor(
+                [&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco(); }, 5000))
             return nullptr;
         briscola *t = finestra->tavoloSeAperto();
         for (int i = 0; i < 100000 && !finestra->punteggioSeAperto(); ++i) {
@@ -198,7 +199,8 @@ private slots:
         // The second copy's command line names the link; a lone "briscola"
         // names none.
         QCOMPARE(CasellaInviti::linkTra({QStringLiteral("briscola"), link}), link);
-        QCOMPARE(CasellaInviti::linkTra({QStringLiteral("briscola"), QStringLiteral("-platform")}), QString());
+        QCOMPARE(CasellaInviti::linkTra({QStringLiteral("briscola"), QStringLiteral("-platform")}),
+                 QString());
         // With nobody at the mailbox, the link is not taken.
         CasellaInviti vuota(QStringLiteral("briscola-test-none-%1").arg(QCoreApplication::applicationPid()));
         QVERIFY(!QCoro::waitFor(vuota.consegna(link)));

@@ -107,7 +107,8 @@ private slots:
                  arte2x.convertToFormat(QImage::Format_ARGB32));
         // Text drawn at twice the size has about four times the solid pixels;
         // a 1x line blown up and smoothed would have far fewer.
-        QVERIFY2(gialli(t) >= 3 * giallo1, qPrintable(QStringLiteral("%1 vs %2").arg(gialli(t)).arg(giallo1)));
+        QVERIFY2(gialli(t) >= 3 * giallo1,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(gialli(t)).arg(giallo1)));
 
         finestra->resize(1200, 900);
         QCOMPARE(t->carta(c)->pos(), QPoint(394, 566)); // (262.5, 377.5) x 1.5

@@ -63,7 +63,8 @@ class TestSchermi : public QObject {
     briscola *iniziaControComputer()
     {
         clicca(scelta()->lblscelta(0));
-        (void)QTest::qWaitFor([&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco(); }, 5000);
+        (void)QTest::qWaitFor(
+            [&] { return finestra->tavoloSeAperto() && finestra->tavoloSeAperto()->inGioco(); }, 5000);
         return finestra->tavoloSeAperto();
     }
 
@@ -298,11 +299,20 @@ private slots:
         QVERIFY(t->lblmenu()->isVisible());
         // The design's entries in their order, with what the program adds
         // around them.
-        const QStringList attese = {QStringLiteral("&New game"), QStringLiteral("&Back to the choice of opponent"),
-                                    QString(), QStringLiteral("&Rules"), QString(), QStringLiteral("&Computer"),
-                                    QStringLiteral("&Music"), QString(), QStringLiteral("&Hint"),
-                                    QStringLiteral("Cards &played"), QStringLiteral("&Statistics..."),
-                                    QStringLiteral("&Options..."), QString(), QStringLiteral("&Info"),
+        const QStringList attese = {QStringLiteral("&New game"),
+                                    QStringLiteral("&Back to the choice of opponent"),
+                                    QString(),
+                                    QStringLiteral("&Rules"),
+                                    QString(),
+                                    QStringLiteral("&Computer"),
+                                    QStringLiteral("&Music"),
+                                    QString(),
+                                    QStringLiteral("&Hint"),
+                                    QStringLiteral("Cards &played"),
+                                    QStringLiteral("&Statistics..."),
+                                    QStringLiteral("&Options..."),
+                                    QString(),
+                                    QStringLiteral("&Info"),
                                     QStringLiteral("&Quit")};
         QStringList viste;
         for (QAction *a : t->partita()->actions())
@@ -313,8 +323,8 @@ private slots:
         QVERIFY(t->Text4()->isVisible());
         // Three lines, each centred by the label.
         QCOMPARE(t->Text4()->text().split(QLatin1Char('\n')),
-                 (QStringList{QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE), QStringLiteral("carte napoletane"),
-                              QString(20, QLatin1Char('-'))}));
+                 (QStringList{QStringLiteral("Zorvala ver " BRISCOLA_VERSIONE),
+                              QStringLiteral("carte napoletane"), QString(20, QLatin1Char('-'))}));
         QCOMPARE(t->Text4()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         t->menu_about_Click();
         QVERIFY(!t->Text4()->isVisible());

@@ -46,10 +46,7 @@ class TestTastiera : public QObject {
         QTest::keyClick(w, Qt::Key(k), m);
     }
 
-    briscola *tavoloPronto()
-    {
-        return prova::tavoloDistribuito(finestra);
-    }
+    briscola *tavoloPronto() { return prova::tavoloDistribuito(finestra); }
 
 private slots:
     void initTestCase()

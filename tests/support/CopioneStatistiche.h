@@ -16,14 +16,10 @@ namespace orvento::prova {
 inline TipoAvversario tipoDaLettera(QChar lettera)
 {
     switch (lettera.toLower().unicode()) {
-    case 's':
-        return TipoAvversario::Forte;
-    case 'l':
-        return TipoAvversario::Lan;
-    case 'm':
-        return TipoAvversario::Modem;
-    default:
-        return TipoAvversario::Classico;
+    case 's': return TipoAvversario::Forte;
+    case 'l': return TipoAvversario::Lan;
+    case 'm': return TipoAvversario::Modem;
+    default: return TipoAvversario::Classico;
     }
 }
 

@@ -45,10 +45,11 @@ inline bool creaNonFile(const QString &tipo, const QString &percorso)
 inline QByteArray impronta(const QString &percorso)
 {
     const QByteArray p = QFile::encodeName(percorso);
-    struct stat st{};
+    struct stat st {};
     if (::lstat(p.constData(), &st) != 0)
         return "<none>";
-    QByteArray r = QByteArray::number(uint(st.st_mode & S_IFMT), 8) + ' ' + QByteArray::number(qint64(st.st_ino));
+    QByteArray r =
+        QByteArray::number(uint(st.st_mode & S_IFMT), 8) + ' ' + QByteArray::number(qint64(st.st_ino));
     if (S_ISLNK(st.st_mode)) {
         char dove[4096];
         const ssize_t n = ::readlink(p.constData(), dove, sizeof dove);

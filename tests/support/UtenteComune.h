@@ -51,10 +51,10 @@ inline bool comeUtenteComune(const std::function<bool()> &controllo)
 } // namespace orvento::prova
 
 // For use inside a check: report the failed condition and answer false.
-#define CONTROLLA(condizione)                                                          \
-    do {                                                                                \
-        if (!(condizione)) {                                                            \
-            qWarning("%s:%d: failed: %s", __FILE__, __LINE__, #condizione);            \
-            return false;                                                               \
-        }                                                                               \
+#define CONTROLLA(condizione) \
+    do { \
+        if (!(condizione)) { \
+            qWarning("%s:%d: failed: %s", __FILE__, __LINE__, #condizione); \
+            return false; \
+        } \
     } while (false)

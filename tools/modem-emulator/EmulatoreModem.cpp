@@ -21,7 +21,11 @@ namespace orvento::emulatore {
 namespace {
 double realeSecondi()
 {
-    static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
     return double(t.nsecsElapsed()) / 1e9;
 }
 
@@ -77,10 +81,7 @@ EmulatoreModem::~EmulatoreModem()
         ::close(m_inotify);
 }
 
-double EmulatoreModem::adesso() const
-{
-    return m_baseEmulata + (realeSecondi() - m_baseReale) * m_velocita;
-}
+double EmulatoreModem::adesso() const { return m_baseEmulata + (realeSecondi() - m_baseReale) * m_velocita; }
 
 int EmulatoreModem::reali(double secondi) const
 {
@@ -171,10 +172,7 @@ bool EmulatoreModem::inLinea(int i) const
     return s == Stato::Dati || s == Stato::DatiSospesi;
 }
 
-void EmulatoreModem::avviaPasso(int i, double secondi)
-{
-    m_linee[i]->passo.start(reali(secondi));
-}
+void EmulatoreModem::avviaPasso(int i, double secondi) { m_linee[i]->passo.start(reali(secondi)); }
 
 // Opens and closes of the devices, in the order they happened.
 void EmulatoreModem::avvisi()
@@ -278,8 +276,7 @@ void EmulatoreModem::ricevuti(int i, const QByteArray &dati)
         return;
     case Stato::Comando:
     case Stato::Squilla:
-    case Stato::DatiSospesi:
-        break;
+    case Stato::DatiSospesi: break;
     }
     l.ultimoDato = t;
     // The echo of a command goes out as it comes, before its result.
@@ -327,8 +324,7 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
     while (p < cmd.size()) {
         const char c = char(std::toupper(static_cast<unsigned char>(cmd[p++])));
         switch (c) {
-        case ' ':
-            break;
+        case ' ': break;
         case 'A':
             if (p < cmd.size() && std::toupper(static_cast<unsigned char>(cmd[p])) == 'T') {
                 ++p; // a further "AT" inside the line
@@ -336,12 +332,8 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
             }
             rispondi(i);
             return;
-        case 'D':
-            componi(i, cmd.mid(p));
-            return;
-        case 'E':
-            l.eco = cifre() != "0";
-            break;
+        case 'D': componi(i, cmd.mid(p)); return;
+        case 'E': l.eco = cifre() != "0"; break;
         case 'H':
             cifre();
             if (l.stato == Stato::DatiSospesi)
@@ -383,12 +375,16 @@ void EmulatoreModem::eseguiRiga(int i, const QByteArray &riga)
                 ++p;
             cifre();
             break;
-        case 'C': case 'V': case 'Q': case 'X': case 'L': case 'M': case 'B': case 'T': case 'P':
-            cifre();
-            break;
-        default:
-            risultato(i, informazioni + "ERROR");
-            return;
+        case 'C':
+        case 'V':
+        case 'Q':
+        case 'X':
+        case 'L':
+        case 'M':
+        case 'B':
+        case 'T':
+        case 'P': cifre(); break;
+        default: risultato(i, informazioni + "ERROR"); return;
         }
     }
     risultato(i, informazioni + "OK");
@@ -411,9 +407,7 @@ void EmulatoreModem::passo(int i)
 {
     Linea &l = *m_linee[i];
     switch (l.stato) {
-    case Stato::Compone:
-        composto(i);
-        break;
+    case Stato::Compone: composto(i); break;
     case Stato::Chiama: {
         // Nobody answered: the caller gives up, the other line stops ringing.
         const int j = l.altra;
@@ -441,8 +435,7 @@ void EmulatoreModem::passo(int i)
         emit connesse(i, j);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -488,10 +481,7 @@ void EmulatoreModem::rispondi(int i)
     avviaPasso(i, kAddestramento);
 }
 
-void EmulatoreModem::abbandona(int i)
-{
-    chiudiChiamata(i, true);
-}
+void EmulatoreModem::abbandona(int i) { chiudiChiamata(i, true); }
 
 void EmulatoreModem::chiudiChiamata(int i, bool avvisaQuesta)
 {

@@ -47,11 +47,11 @@ class EmulatoreModem : public QObject {
     Q_OBJECT
 public:
     // The modem's delays, in seconds of the emulator's clock.
-    static constexpr double kRisultato = 0.05;      // a command's result, after its echo
-    static constexpr double kComposizione = 1.0;    // from the dial to the other line's first ring
-    static constexpr double kAddestramento = 1.5;   // training, from the answer to "CONNECT"
-    static constexpr double kNessunaRisposta = 30;  // an unanswered call ends with "NO ANSWER"
-    static constexpr double kGuardia = 1.0;         // the silence before "+++"
+    static constexpr double kRisultato = 0.05; // a command's result, after its echo
+    static constexpr double kComposizione = 1.0; // from the dial to the other line's first ring
+    static constexpr double kAddestramento = 1.5; // training, from the answer to "CONNECT"
+    static constexpr double kNessunaRisposta = 30; // an unanswered call ends with "NO ANSWER"
+    static constexpr double kGuardia = 1.0; // the silence before "+++"
 
     explicit EmulatoreModem(QObject *parent = nullptr);
     ~EmulatoreModem() override;
@@ -91,21 +91,21 @@ private:
     enum class Stato { Comando, Compone, Chiama, Squilla, Addestra, Dati, DatiSospesi };
     struct Linea {
         int master = -1;
-        int slave = -1;          // held only when opens and closes cannot be watched
-        int osservazione = -1;   // the inotify watch on the device
-        int aperture = 0;        // the program's open descriptors of the device
+        int slave = -1; // held only when opens and closes cannot be watched
+        int osservazione = -1; // the inotify watch on the device
+        int aperture = 0; // the program's open descriptors of the device
         QString percorso;
         QString numero;
         QByteArray comando;
-        QByteArray cercato;      // the digits being dialled
+        QByteArray cercato; // the digits being dialled
         bool eco = true;
         Stato stato = Stato::Comando;
         int altra = -1;
-        double ultimoDato = 0;   // emulator seconds
+        double ultimoDato = 0; // emulator seconds
         std::unique_ptr<QSocketNotifier> lettore;
-        QTimer squillo;          // the repeated "RING"
-        QTimer passo;            // the end of the dial, of the ringing, of the training
-        QTimer uscita;           // the next piece of a cut write
+        QTimer squillo; // the repeated "RING"
+        QTimer passo; // the end of the dial, of the ringing, of the training
+        QTimer uscita; // the next piece of a cut write
         std::deque<QByteArray> coda;
     };
 

@@ -16,9 +16,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser opzioni;
-    opzioni.setApplicationDescription(QStringLiteral(
-        "Hayes modems and a telephone exchange on pseudo-terminals: each number gets a device "
-        "that a copy of the game opens as its serial port."));
+    opzioni.setApplicationDescription(
+        QStringLiteral("Hayes modems and a telephone exchange on pseudo-terminals: each number gets a device "
+                       "that a copy of the game opens as its serial port."));
     opzioni.addHelpOption();
     const QCommandLineOption velocita(QStringLiteral("pace"),
                                       QStringLiteral("Runs the modems' delays F times faster (default 1)."),

@@ -73,7 +73,8 @@ void be32(std::vector<std::uint8_t> &o, std::uint32_t v)
 class Partitura {
 public:
     Partitura(int battiti, int numeratore, int denominatore)
-        : bpm(battiti), num(numeratore), den(denominatore) {}
+        : bpm(battiti), num(numeratore), den(denominatore)
+    {}
 
     std::int64_t battuta() const { return std::int64_t(num) * PPQ * 4 / den; }
     void strumento(const Strumento &s) { strumenti.push_back(s); }
@@ -174,8 +175,8 @@ std::vector<std::uint8_t> Partitura::smf(const std::string &titolo) const
 // ---------------------------------------------------------------- harmony
 
 struct Accordo {
-    int radice = 0;               // pitch class 0..11
-    std::vector<int> intervalli;  // semitones above the root
+    int radice = 0; // pitch class 0..11
+    std::vector<int> intervalli; // semitones above the root
     bool contiene(int pc) const
     {
         for (int i : intervalli)
@@ -188,14 +189,26 @@ struct Accordo {
 // "Am", "E7", "Cmaj7", "F#m7", "Bb6", "Gsus4", "Dm9", "G13", "Bdim"
 Accordo accordo(const std::string &nome)
 {
-    static const std::map<char, int> lettere = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    static const std::map<char, int> lettere = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
+                                                {'G', 7}, {'A', 9}, {'B', 11}};
     static const std::map<std::string, std::vector<int>> qualita = {
-        {"", {0, 4, 7}},          {"m", {0, 3, 7}},           {"7", {0, 4, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},  {"m7", {0, 3, 7, 10}},      {"6", {0, 4, 7, 9}},
-        {"m6", {0, 3, 7, 9}},     {"9", {0, 4, 7, 10, 14}},   {"m9", {0, 3, 7, 10, 14}},
-        {"maj9", {0, 4, 7, 11, 14}}, {"13", {0, 4, 10, 14, 21}}, {"sus4", {0, 5, 7}},
-        {"sus2", {0, 2, 7}},      {"add9", {0, 4, 7, 14}},    {"dim", {0, 3, 6}},
-        {"m7b5", {0, 3, 6, 10}},  {"7sus4", {0, 5, 7, 10}},
+        {"", {0, 4, 7}},
+        {"m", {0, 3, 7}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},
+        {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"m9", {0, 3, 7, 10, 14}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"13", {0, 4, 10, 14, 21}},
+        {"sus4", {0, 5, 7}},
+        {"sus2", {0, 2, 7}},
+        {"add9", {0, 4, 7, 14}},
+        {"dim", {0, 3, 6}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"7sus4", {0, 5, 7, 10}},
     };
     Accordo a;
     a.radice = lettere.at(nome.at(0));
@@ -227,7 +240,8 @@ public:
     const Accordo &a(int battuta, std::int64_t dentro, std::int64_t lunghezza) const
     {
         const auto &v = misure.at(std::size_t(battuta));
-        const std::size_t k = std::min(v.size() - 1, std::size_t(dentro * std::int64_t(v.size()) / lunghezza));
+        const std::size_t k =
+            std::min(v.size() - 1, std::size_t(dentro * std::int64_t(v.size()) / lunghezza));
         return v[k];
     }
     Giro &operator+=(const Giro &altro)
@@ -307,12 +321,12 @@ struct Ritmo {
 
 struct Voce {
     int canale;
-    int basso, alto;   // range
+    int basso, alto; // range
     int vel;
-    bool tremolo = false;             // mandolin-like re-struck long notes
-    std::vector<Ritmo> ritmi;         // chosen bar by bar
-    Ritmo cadenza;                    // last bar of each four-bar phrase
-    int battito = PPQ;                // strong beats fall on multiples of this
+    bool tremolo = false; // mandolin-like re-struck long notes
+    std::vector<Ritmo> ritmi; // chosen bar by bar
+    Ritmo cadenza; // last bar of each four-bar phrase
+    int battito = PPQ; // strong beats fall on multiples of this
 };
 
 // Writes a melody over `giro` from `inizio`. Phrases of four bars rise and
@@ -351,7 +365,8 @@ void melodia(Partitura &p, std::uint32_t seme, const Giro &giro, std::int64_t in
             for (int q : candidati) {
                 const int salto = std::abs(q - precedente);
                 double punteggio = std::abs(q - meta) * 0.35 + salto * (forte ? 0.6 : 1.2)
-                    + (salto == 0 ? 5.0 : 0) + (!forte && salto > 4 ? 6 : 0) + caso.tra(0, 30) / 10.0;
+                                   + (salto == 0 ? 5.0 : 0) + (!forte && salto > 4 ? 6 : 0)
+                                   + caso.tra(0, 30) / 10.0;
                 if (punteggio < migliore) {
                     migliore = punteggio;
                     scelta = q;
@@ -362,7 +377,8 @@ void melodia(Partitura &p, std::uint32_t seme, const Giro &giro, std::int64_t in
             const std::int64_t at = inizio + b * bt + t;
             if (v.tremolo && d >= PPQ) {
                 for (int s = 0; s < d; s += PPQ / 4)
-                    p.nota(at + s, std::min(PPQ / 4, d - s) - 10, v.canale, scelta, vel - (s ? 18 : 0) + caso.tra(-4, 4));
+                    p.nota(at + s, std::min(PPQ / 4, d - s) - 10, v.canale, scelta,
+                           vel - (s ? 18 : 0) + caso.tra(-4, 4));
             } else {
                 p.nota(at, d - 12, v.canale, scelta, vel);
             }
@@ -379,7 +395,7 @@ Ritmo ritmo(std::initializer_list<std::pair<int, int>> note) { return Ritmo{note
 Brano zorvala()
 {
     Partitura p(189, 6, 8); // dotted quarter = 126
-    const int E = PPQ / 2;  // one eighth
+    const int E = PPQ / 2; // one eighth
     p.strumento({0, 25, 110, 70, 40, 10, "Mandolin"});
     p.strumento({1, 21, 88, 52, 50, 30, "Accordion"});
     p.strumento({2, 32, 100, 64, 20, 0, "Bass"});
@@ -394,7 +410,13 @@ Brano zorvala()
     Giro fine{"E7", "Am"};
 
     Giro tutto = intro;
-    tutto += a; tutto += a2; tutto += b; tutto += b2; tutto += a; tutto += a2; tutto += fine;
+    tutto += a;
+    tutto += a2;
+    tutto += b;
+    tutto += b2;
+    tutto += a;
+    tutto += a2;
+    tutto += fine;
 
     Voce mandolino{0, 64, 86, 92, true, {}, {}, 3 * E};
     mandolino.ritmi = {
@@ -409,12 +431,18 @@ Brano zorvala()
     const std::int64_t inizioMelodia = 2 * bt;
     // The sections that repeat share their seed, so the tune comes back.
     std::int64_t t = inizioMelodia;
-    melodia(p, 11, a, t, la, mandolino); t += 8 * bt;
-    melodia(p, 12, a2, t, la, mandolino); t += 8 * bt;
-    melodia(p, 21, b, t, la, mandolino); t += 8 * bt;
-    melodia(p, 22, b2, t, la, mandolino); t += 8 * bt;
-    melodia(p, 11, a, t, la, mandolino); t += 8 * bt;
-    melodia(p, 12, a2, t, la, mandolino); t += 8 * bt;
+    melodia(p, 11, a, t, la, mandolino);
+    t += 8 * bt;
+    melodia(p, 12, a2, t, la, mandolino);
+    t += 8 * bt;
+    melodia(p, 21, b, t, la, mandolino);
+    t += 8 * bt;
+    melodia(p, 22, b2, t, la, mandolino);
+    t += 8 * bt;
+    melodia(p, 11, a, t, la, mandolino);
+    t += 8 * bt;
+    melodia(p, 12, a2, t, la, mandolino);
+    t += 8 * bt;
     // Final flourish: a run down to the tonic and the last chord held.
     const int corsa[] = {76, 74, 72, 71, 69, 68};
     for (int i = 0; i < 6; ++i)
@@ -505,7 +533,8 @@ Brano briscola()
             const std::vector<int> v = voci(acc, 57, 3);
             const int figura[] = {0, 2, 1, 2};
             for (int k = 0; k < 4; ++k)
-                p.nota(m + k * E, 2 * E, 1, v[std::size_t(figura[k]) % v.size()], 66 + (k == 0 ? 10 : 0) + caso.tra(-5, 5));
+                p.nota(m + k * E, 2 * E, 1, v[std::size_t(figura[k]) % v.size()],
+                       66 + (k == 0 ? 10 : 0) + caso.tra(-5, 5));
         }
         // Strings: one soft sustained chord per bar, two when the harmony moves.
         const Accordo &primo = tutto.a(battuta, 0, bt), &secondo = tutto.a(battuta, 2 * Q, bt);
@@ -750,9 +779,11 @@ Brano buoneVibrazioni()
             continue;
         }
         // Bass: one, the "and" of two with the octave, three, a pickup.
-        const int figura[][3] = {{0, E + S, 0}, {Q + E, E, 12}, {2 * Q, E, 0}, {2 * Q + E + S, S, 7}, {3 * Q, E, 12}, {3 * Q + E, E, 10}};
+        const int figura[][3] = {{0, E + S, 0},         {Q + E, E, 12}, {2 * Q, E, 0},
+                                 {2 * Q + E + S, S, 7}, {3 * Q, E, 12}, {3 * Q + E, E, 10}};
         for (const auto &f : figura)
-            p.nota(inizio + f[0], f[1] - 10, 3, r + (f[2] == 10 ? (acc.contiene(acc.radice + 10) ? 10 : 9) : f[2]), 96 + caso.tra(-6, 6));
+            p.nota(inizio + f[0], f[1] - 10, 3,
+                   r + (f[2] == 10 ? (acc.contiene(acc.radice + 10) ? 10 : 9) : f[2]), 96 + caso.tra(-6, 6));
         // Guitar chops on every off-beat eighth.
         for (int k = 0; k < 4; ++k)
             for (int q : voci(acc, 67, 3))
@@ -818,8 +849,8 @@ std::vector<std::uint8_t> suonoCarta()
         precedente = rumore;
         basso += (rumore - basso) * 0.12;
         const double colpo = std::sin(2 * 3.14159265 * (95 - 300 * t) * t) * std::exp(-t / 0.022);
-        s[std::size_t(i)] = attacco * (0.55 * acuto * std::exp(-t / 0.006) + 0.9 * basso * std::exp(-t / 0.03)
-                                       + 0.7 * colpo);
+        s[std::size_t(i)] =
+            attacco * (0.55 * acuto * std::exp(-t / 0.006) + 0.9 * basso * std::exp(-t / 0.03) + 0.7 * colpo);
     }
     double picco = 0;
     for (double v : s)
@@ -843,12 +874,12 @@ std::vector<std::uint8_t> suonoCarta()
     le32(o, std::uint32_t(36 + dati.size()));
     o.insert(o.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     le32(o, 16);
-    le16(o, 1);             // PCM
-    le16(o, 1);             // mono
+    le16(o, 1); // PCM
+    le16(o, 1); // mono
     le32(o, frequenza);
     le32(o, frequenza * 2); // bytes per second
-    le16(o, 2);             // block align
-    le16(o, 16);            // bits per sample
+    le16(o, 2); // block align
+    le16(o, 16); // bits per sample
     o.insert(o.end(), {'d', 'a', 't', 'a'});
     le32(o, std::uint32_t(dati.size()));
     o.insert(o.end(), dati.begin(), dati.end());

@@ -11,7 +11,7 @@
 namespace orvento::musica {
 
 struct Brano {
-    std::string file;            // "Zorvala.MID", ...
+    std::string file; // "Zorvala.MID", ...
     std::vector<std::uint8_t> dati;
 };
 

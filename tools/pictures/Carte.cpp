@@ -38,7 +38,7 @@ QColor coloreSeme(Mazzo mazzo, int seme)
 // ---- suit symbols, unit box ---------------------------------------------
 
 // A golden disc with a ring and a red rosette in the middle.
-void moneta(QPainter& p, qreal tratto, bool ornata)
+void moneta(QPainter &p, qreal tratto, bool ornata)
 {
     QRadialGradient oro(QPointF(-0.15, -0.18), 0.62);
     oro.setColorAt(0.0, QColor(255, 240, 150));
@@ -76,7 +76,7 @@ void moneta(QPainter& p, qreal tratto, bool ornata)
 }
 
 // A chalice: golden bowl with a red mouth, blue knot, golden foot.
-void coppa(QPainter& p, qreal tratto)
+void coppa(QPainter &p, qreal tratto)
 {
     const QPen bordo(QColor(110, 60, 0), tratto);
     QLinearGradient oro(QPointF(-0.36, 0), QPointF(0.36, 0));
@@ -127,7 +127,7 @@ void coppa(QPainter& p, qreal tratto)
 }
 
 // A knotty club, thick end up, with a few lopped branch stubs.
-void bastone(QPainter& p, qreal tratto)
+void bastone(QPainter &p, qreal tratto)
 {
     QPainterPath legno;
     legno.moveTo(-0.05, 0.50);
@@ -172,7 +172,7 @@ void bastone(QPainter& p, qreal tratto)
 }
 
 // A slightly curved blue-steel blade with a golden guard and a red grip.
-void spada(QPainter& p, qreal tratto)
+void spada(QPainter &p, qreal tratto)
 {
     QPainterPath lama;
     lama.moveTo(0.01, -0.50);
@@ -201,7 +201,6 @@ void spada(QPainter& p, qreal tratto)
     p.drawEllipse(QPointF(0, 0.465), 0.045, 0.045);
 }
 
-
 // ---- the other decks' symbols, unit box -----------------------------------
 
 QLinearGradient oroOrizzontale(qreal da, qreal a)
@@ -216,7 +215,7 @@ QLinearGradient oroOrizzontale(qreal da, qreal a)
 // Coins. 1: a plain disc with a cross of four petals and four dots
 // (Piacentine); 2: an eight-pointed star (Sicilian); 3: a rosette of green
 // and red petals round a golden boss, the Italian-suited coin.
-void monetaVariante(QPainter& p, qreal tratto, int variante)
+void monetaVariante(QPainter &p, qreal tratto, int variante)
 {
     QRadialGradient oro(QPointF(-0.15, -0.18), 0.62);
     oro.setColorAt(0.0, QColor(255, 236, 140));
@@ -294,7 +293,7 @@ void monetaVariante(QPainter& p, qreal tratto, int variante)
 // Cups. 1: a tall narrow goblet with a blue lip (Piacentine); 2: a squat,
 // lobed bowl on a short foot (Sicilian); 3: the wide Italian-suited cup,
 // its bowl in red and gold lobes under a spreading rim.
-void coppaVariante(QPainter& p, qreal tratto, int variante)
+void coppaVariante(QPainter &p, qreal tratto, int variante)
 {
     const QPen bordo(QColor(110, 60, 0), tratto);
     p.setPen(bordo);
@@ -373,7 +372,7 @@ void coppaVariante(QPainter& p, qreal tratto, int variante)
 // knotty club with a red band at the grip (Sicilian); 3: the long straight
 // Italian-suited baton, red with golden ends (Trevisane); 4: the same in
 // green banded with gold (Bergamasche).
-void bastoneVariante(QPainter& p, qreal tratto, int variante)
+void bastoneVariante(QPainter &p, qreal tratto, int variante)
 {
     if (variante >= 3) {
         const QColor fusto = variante == 3 ? QColor(176, 40, 30) : QColor(30, 120, 60);
@@ -426,7 +425,7 @@ void bastoneVariante(QPainter& p, qreal tratto, int variante)
 // 2: a broad scimitar (Sicilian); 3: the long curved Italian-suited sword,
 // blue (Trevisane); 4: the same with a red hilt and a steel blade
 // (Bergamasche).
-void spadaVariante(QPainter& p, qreal tratto, int variante)
+void spadaVariante(QPainter &p, qreal tratto, int variante)
 {
     QPainterPath lama;
     if (variante == 1) {
@@ -460,8 +459,9 @@ void spadaVariante(QPainter& p, qreal tratto, int variante)
     p.setBrush(acciaio);
     p.drawPath(lama);
 
-    const QColor impugnatura = variante == 4 ? QColor(190, 30, 30) : variante == 2 ? QColor(40, 40, 40)
-                                                                                   : QColor(60, 90, 180);
+    const QColor impugnatura = variante == 4   ? QColor(190, 30, 30)
+                               : variante == 2 ? QColor(40, 40, 40)
+                                               : QColor(60, 90, 180);
     p.setPen(QPen(QColor(110, 60, 0), tratto));
     p.setBrush(QColor(236, 180, 40));
     if (variante == 1) {
@@ -485,7 +485,7 @@ void spadaVariante(QPainter& p, qreal tratto, int variante)
 }
 
 // The French suits, filled flat, red or black.
-void semeFrancese(QPainter& p, int seme, qreal tratto)
+void semeFrancese(QPainter &p, int seme, qreal tratto)
 {
     QPainterPath forma;
     switch (seme) {
@@ -548,19 +548,20 @@ int varianteSimboli(Mazzo mazzo)
 }
 } // namespace
 
-void simbolo(QPainter& p, int seme, QPointF c, qreal misura, qreal angolo, bool ornata)
+void simbolo(QPainter &p, int seme, QPointF c, qreal misura, qreal angolo, bool ornata)
 {
     simbolo(p, Mazzo::Napoletane, seme, c, misura, angolo, ornata);
 }
 
-void simbolo(QPainter& p, Mazzo mazzo, int seme, QPointF c, qreal misura, qreal angolo, bool ornata)
+void simbolo(QPainter &p, Mazzo mazzo, int seme, QPointF c, qreal misura, qreal angolo, bool ornata)
 {
     p.save();
     p.translate(c);
     p.rotate(angolo);
     // Long symbols get slimmer as they grow, or a full-length baton would be
     // as fat as a tree trunk.
-    const qreal snellezza = (seme >= Bastoni && !semiFrancesi(mazzo) && misura > 40) ? qSqrt(40 / misura) : 1.0;
+    const qreal snellezza =
+        (seme >= Bastoni && !semiFrancesi(mazzo) && misura > 40) ? qSqrt(40 / misura) : 1.0;
     p.scale(misura * snellezza, misura);
     const qreal tratto = 0.8 / misura; // about 0.8 px whatever the size
     const int variante = varianteSimboli(mazzo);
@@ -605,8 +606,11 @@ QList<Posto> postiTondi(int rango, int seme)
     case 3: return {{18, 28, grande - 3, 0}, {34, 55, grande - 3, 0}, {50, 82, grande - 3, 0}};
     case 4: return {{20, 32, medio, 0}, {48, 32, medio, 0}, {20, 78, medio, 0}, {48, 78, medio, 0}};
     case 5:
-        return {{19, 28, medio, 0}, {49, 28, medio, 0}, {34, 55, medio, 0},
-                {19, 82, medio, 0}, {49, 82, medio, 0}};
+        return {{19, 28, medio, 0},
+                {49, 28, medio, 0},
+                {34, 55, medio, 0},
+                {19, 82, medio, 0},
+                {49, 82, medio, 0}};
     case 6:
         return {{20, 27, piccolo + 1, 0}, {48, 27, piccolo + 1, 0}, {20, 55, piccolo + 1, 0},
                 {48, 55, piccolo + 1, 0}, {20, 83, piccolo + 1, 0}, {48, 83, piccolo + 1, 0}};
@@ -651,18 +655,17 @@ QList<Posto> postiFrancesi(int rango)
     case 2: return {{34, 28, m, 0}, {34, 82, m, 180}};
     case 3: return {{34, 28, m, 0}, {34, 55, m, 0}, {34, 82, m, 180}};
     case 4: return {{23, 30, m, 0}, {45, 30, m, 0}, {23, 80, m, 180}, {45, 80, m, 180}};
-    case 5:
-        return {{23, 30, m, 0}, {45, 30, m, 0}, {34, 55, m, 0}, {23, 80, m, 180}, {45, 80, m, 180}};
+    case 5: return {{23, 30, m, 0}, {45, 30, m, 0}, {34, 55, m, 0}, {23, 80, m, 180}, {45, 80, m, 180}};
     case 6:
-        return {{23, 30, m, 0}, {45, 30, m, 0}, {23, 55, m, 0},
+        return {{23, 30, m, 0}, {45, 30, m, 0},   {23, 55, m, 0},
                 {45, 55, m, 0}, {23, 80, m, 180}, {45, 80, m, 180}};
     default:
-        return {{22, 28, 13, 0}, {46, 28, 13, 0}, {34, 41.5, 13, 0}, {22, 55, 13, 0},
+        return {{22, 28, 13, 0}, {46, 28, 13, 0},   {34, 41.5, 13, 0}, {22, 55, 13, 0},
                 {46, 55, 13, 0}, {22, 82, 13, 180}, {46, 82, 13, 180}};
     }
 }
 
-QPainterPath testoPercorso(const QString& testo, const QFont& carattere, QPointF base)
+QPainterPath testoPercorso(const QString &testo, const QFont &carattere, QPointF base)
 {
     QPainterPath percorso;
     percorso.addText(base, carattere, testo);
@@ -672,15 +675,16 @@ QPainterPath testoPercorso(const QString& testo, const QFont& carattere, QPointF
 // The rank in the top-left corner and, turned round, in the bottom-right;
 // the Piacentine repeat it in the other two corners, the French deck writes
 // its letters (A, J, Q, K) over a small pip, the Sicilian boxes it.
-void numeriAngolo(QPainter& p, Mazzo mazzo, int rango, int seme)
+void numeriAngolo(QPainter &p, Mazzo mazzo, int rango, int seme)
 {
     const bool francese = semiFrancesi(mazzo);
     const bool serif = mazzo == Mazzo::Siciliane || mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche;
-    const QFont carattere = carattereFisso(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"),
-                                           mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche ? 9 : 10, true);
+    const QFont carattere =
+        carattereFisso(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"),
+                       mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche ? 9 : 10, true);
     QString testo = QString::number(rango);
     if (francese) {
-        static const char* const lettere[] = {"A", "2", "3", "4", "5", "6", "7", "J", "Q", "K"};
+        static const char *const lettere[] = {"A", "2", "3", "4", "5", "6", "7", "J", "Q", "K"};
         testo = QLatin1String(lettere[rango - 1]);
     }
     const QPainterPath percorso = testoPercorso(testo, carattere, QPointF(0, 0));
@@ -730,7 +734,7 @@ void numeriAngolo(QPainter& p, Mazzo mazzo, int rango, int seme)
     }
 }
 
-void assoNapoletano(QPainter& p, int seme)
+void assoNapoletano(QPainter &p, int seme)
 {
     const QPointF centro(34, 55);
     switch (seme) {
@@ -768,7 +772,8 @@ void assoNapoletano(QPainter& p, int seme)
         break;
     case Bastoni: {
         // A large upright club sprouting leaves on both sides.
-        const std::array<std::pair<qreal, qreal>, 6> foglie{{{-1, 30}, {1, 40}, {-1, 52}, {1, 63}, {-1, 74}, {1, 84}}};
+        const std::array<std::pair<qreal, qreal>, 6> foglie{
+            {{-1, 30}, {1, 40}, {-1, 52}, {1, 63}, {-1, 74}, {1, 84}}};
         p.setPen(QPen(QColor(16, 80, 24), 0.7));
         for (auto [lato, y] : foglie) {
             QPainterPath rametto(QPointF(34 + lato * 3, y + 3));
@@ -813,7 +818,7 @@ void assoNapoletano(QPainter& p, int seme)
 }
 
 // The other decks' aces: one large symbol, with the deck's own touch round it.
-void asso(QPainter& p, Mazzo mazzo, int seme)
+void asso(QPainter &p, Mazzo mazzo, int seme)
 {
     const QPointF centro(34, 55);
     if (mazzo == Mazzo::Napoletane) {
@@ -825,10 +830,10 @@ void asso(QPainter& p, Mazzo mazzo, int seme)
         return;
     }
     const bool tondo = seme <= Coppe;
-    const QColor ornamento = mazzo == Mazzo::Piacentine ? QColor(28, 64, 168)
+    const QColor ornamento = mazzo == Mazzo::Piacentine  ? QColor(28, 64, 168)
                              : mazzo == Mazzo::Siciliane ? QColor(190, 24, 24)
                              : mazzo == Mazzo::Trevisane ? QColor(24, 112, 40)
-                                                        : QColor(150, 30, 110);
+                                                         : QColor(150, 30, 110);
     if (tondo) {
         // A ring of small diamonds round the symbol.
         p.setPen(Qt::NoPen);
@@ -866,10 +871,7 @@ void asso(QPainter& p, Mazzo mazzo, int seme)
 
 } // namespace
 
-QImage faccia(int n, int scala)
-{
-    return faccia(Mazzo::Napoletane, n, scala);
-}
+QImage faccia(int n, int scala) { return faccia(Mazzo::Napoletane, n, scala); }
 
 QImage faccia(Mazzo mazzo, int n, int scala)
 {
@@ -901,10 +903,10 @@ QImage faccia(Mazzo mazzo, int n, int scala)
     if (rango == 1)
         asso(p, mazzo, seme);
     else if (rango <= 7) {
-        const QList<Posto> posti = semiFrancesi(mazzo)                     ? postiFrancesi(rango)
+        const QList<Posto> posti = semiFrancesi(mazzo)                 ? postiFrancesi(rango)
                                    : (seme == Denari || seme == Coppe) ? postiTondi(rango, seme)
-                                                                         : postiLunghi(rango);
-        for (const Posto& posto : posti)
+                                                                       : postiLunghi(rango);
+        for (const Posto &posto : posti)
             simbolo(p, mazzo, seme, QPointF(posto.x, posto.y), posto.misura, posto.angolo, false);
     } else
         figura(p, mazzo, rango, seme);
@@ -917,10 +919,7 @@ QImage faccia(Mazzo mazzo, int n, int scala)
 // The back is drawn in full colour and antialiased, then mapped onto a fixed
 // 16-colour palette: the table green, white, dark blue, the blends between
 // them that the soft edges need, and the grey of the card's edge.
-QImage dorso(int scala)
-{
-    return dorso(Mazzo::Napoletane, scala);
-}
+QImage dorso(int scala) { return dorso(Mazzo::Napoletane, scala); }
 
 namespace {
 // The other decks' backs, full colour: a white border round a field with a
@@ -939,11 +938,26 @@ QImage dorsoMazzo(Mazzo mazzo, int scala)
     const QPointF centro(kLarghezzaCarta / 2.0, kAltezzaCarta / 2.0);
     QColor fondo, disegno;
     switch (mazzo) {
-    case Mazzo::Piacentine: fondo = QColor(168, 24, 32); disegno = QColor(255, 226, 200); break;
-    case Mazzo::Siciliane: fondo = QColor(20, 96, 60); disegno = QColor(236, 200, 90); break;
-    case Mazzo::Trevisane: fondo = QColor(24, 56, 130); disegno = QColor(210, 40, 40); break;
-    case Mazzo::Bergamasche: fondo = QColor(96, 20, 60); disegno = QColor(236, 190, 60); break;
-    default: fondo = QColor(20, 40, 100); disegno = QColor(200, 214, 240); break;
+    case Mazzo::Piacentine:
+        fondo = QColor(168, 24, 32);
+        disegno = QColor(255, 226, 200);
+        break;
+    case Mazzo::Siciliane:
+        fondo = QColor(20, 96, 60);
+        disegno = QColor(236, 200, 90);
+        break;
+    case Mazzo::Trevisane:
+        fondo = QColor(24, 56, 130);
+        disegno = QColor(210, 40, 40);
+        break;
+    case Mazzo::Bergamasche:
+        fondo = QColor(96, 20, 60);
+        disegno = QColor(236, 190, 60);
+        break;
+    default:
+        fondo = QColor(20, 40, 100);
+        disegno = QColor(200, 214, 240);
+        break;
     }
     p.setPen(Qt::NoPen);
     p.setBrush(fondo);
@@ -969,7 +983,9 @@ QImage dorsoMazzo(Mazzo mazzo, int scala)
             for (int c = 0; c < 9; ++c) {
                 const QPointF f(7 + c * 7 + (r % 2) * 3.5, 7 + r * 7.5);
                 for (int i = 0; i < 4; ++i)
-                    p.drawEllipse(f + QPointF(i % 2 ? (i == 1 ? 1.3 : -1.3) : 0, i % 2 ? 0 : (i == 0 ? -1.3 : 1.3)), 0.9, 0.9);
+                    p.drawEllipse(
+                        f + QPointF(i % 2 ? (i == 1 ? 1.3 : -1.3) : 0, i % 2 ? 0 : (i == 0 ? -1.3 : 1.3)),
+                        0.9, 0.9);
             }
         break;
     case Mazzo::Trevisane:

@@ -29,12 +29,12 @@ const QColor kContorno(48, 32, 24);
 struct Veste {
     QColor abito, rifinitura, calze;
     int copricapo = 0; // 0 beret and feather, 1 tall cap, 2 wide hat, 3 plumed helmet, 4 turban, 5 bare head
-    int motivo = 0;    // 0 plain, 1 stripes, 2 bordered hem, 3 parted in two colours, 4 checks
+    int motivo = 0; // 0 plain, 1 stripes, 2 bordered hem, 3 parted in two colours, 4 checks
     bool specchio = false; // facing the other way
     bool mantello = false; // a cape behind
-    bool alto = false;     // a round symbol held up high
-    int barba = 0;         // 0 white beard, 1 dark beard, 2 moustache, 3 none
-    int corona = 0;        // 0 points, 1 three lobes, 2 closed cap, 3 band with pearls
+    bool alto = false; // a round symbol held up high
+    int barba = 0; // 0 white beard, 1 dark beard, 2 moustache, 3 none
+    int corona = 0; // 0 points, 1 three lobes, 2 closed cap, 3 band with pearls
     QColor manto{150, 94, 52}; // the horse
     QColor capelli{150, 90, 40};
 };
@@ -95,7 +95,7 @@ QPen penna(qreal spessore = 0.8)
     return pen;
 }
 
-QBrush stoffa(const QColor& colore, qreal alto, qreal basso)
+QBrush stoffa(const QColor &colore, qreal alto, qreal basso)
 {
     QLinearGradient g(QPointF(0, alto), QPointF(0, basso));
     g.setColorAt(0.0, colore.lighter(130));
@@ -104,7 +104,7 @@ QBrush stoffa(const QColor& colore, qreal alto, qreal basso)
 }
 
 // Fills a garment's shape in the dress's cloth and pattern, and outlines it.
-void veste(QPainter& p, const QPainterPath& forma, const Veste& v, qreal alto, qreal basso)
+void veste(QPainter &p, const QPainterPath &forma, const Veste &v, qreal alto, qreal basso)
 {
     p.setPen(penna());
     p.setBrush(stoffa(v.abito, alto, basso));
@@ -134,8 +134,7 @@ void veste(QPainter& p, const QPainterPath& forma, const Veste& v, qreal alto, q
             for (qreal x = r.left() + (int((y - r.top()) / 6) % 2) * 3; x < r.right(); x += 6)
                 p.drawRect(QRectF(x, y, 3, 3));
         break;
-    default:
-        break;
+    default: break;
     }
     p.restore();
     p.setPen(penna());
@@ -144,7 +143,7 @@ void veste(QPainter& p, const QPainterPath& forma, const Veste& v, qreal alto, q
 }
 
 // A head's covering, centred on x at the top of the head (y).
-void copricapo(QPainter& p, const Veste& v, qreal x, qreal y)
+void copricapo(QPainter &p, const Veste &v, qreal x, qreal y)
 {
     p.setPen(penna());
     switch (v.copricapo) {
@@ -202,7 +201,7 @@ void copricapo(QPainter& p, const Veste& v, qreal x, qreal y)
 }
 
 // An arm as a thick stroke with an outline, ending in a hand.
-void braccio(QPainter& p, const QList<QPointF>& punti, const QColor& manica)
+void braccio(QPainter &p, const QList<QPointF> &punti, const QColor &manica)
 {
     QPainterPath linea(punti.first());
     for (int i = 1; i < punti.size(); ++i)
@@ -220,7 +219,7 @@ void braccio(QPainter& p, const QList<QPointF>& punti, const QColor& manica)
 }
 
 // A face: skin, two eyes and a mouth; the head is r pixels round.
-void viso(QPainter& p, QPointF c, qreal r)
+void viso(QPainter &p, QPointF c, qreal r)
 {
     p.setPen(penna());
     p.setBrush(kPelle);
@@ -235,7 +234,7 @@ void viso(QPainter& p, QPointF c, qreal r)
 
 // Puts the suit symbol in a hand: round symbols sit above the hand, long
 // ones are gripped near their lower end and lean by `angolo` degrees.
-void simboloInMano(QPainter& p, Mazzo mazzo, int seme, QPointF mano, qreal tondo, qreal lungo, qreal angolo)
+void simboloInMano(QPainter &p, Mazzo mazzo, int seme, QPointF mano, qreal tondo, qreal lungo, qreal angolo)
 {
     // The French figures carry no suit symbol in hand: a pip by their side
     // says the suit.
@@ -252,7 +251,7 @@ void simboloInMano(QPainter& p, Mazzo mazzo, int seme, QPointF mano, qreal tondo
     simbolo(p, mazzo, seme, mano + su * (lungo * 0.35), lungo, angolo, false);
 }
 
-void fante(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
+void fante(QPainter &p, Mazzo mazzo, int seme, const Veste &v)
 {
     const QColor colore = v.abito;
     const bool lungo = seme >= 3;
@@ -300,7 +299,8 @@ void fante(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
 
     // One arm on the hip, the other holds the symbol.
     braccio(p, {{26, 48}, {20, 55}, {25, 61}}, colore.darker(110));
-    braccio(p, {{42, 48}, {lungo ? 47.0 : 49.0, lungo ? 58.0 : (v.alto ? 50.0 : 55.0)}, mano}, colore.darker(110));
+    braccio(p, {{42, 48}, {lungo ? 47.0 : 49.0, lungo ? 58.0 : (v.alto ? 50.0 : 55.0)}, mano},
+            colore.darker(110));
 
     // Neck, head with a bob of hair, the head's covering.
     p.setPen(penna());
@@ -315,7 +315,7 @@ void fante(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
         simboloInMano(p, mazzo, seme, mano, seme == 1 ? 15 : 17, 0, 0);
 }
 
-void cavallo(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
+void cavallo(QPainter &p, Mazzo mazzo, int seme, const Veste &v)
 {
     const QColor colore = v.abito;
     const QColor manto = v.manto;
@@ -324,9 +324,11 @@ void cavallo(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
     // Tail and legs behind the body; the near front leg is raised.
     QPen zampa(kContorno, 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QPen zampaDentro(manto, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QList<QList<QPointF>> zampe{
-        {{20, 78}, {16, 88}, {17, 96}}, {{26, 80}, {26, 96}}, {{43, 80}, {45, 96}}, {{48, 78}, {55, 85}, {53, 91}}};
-    for (const auto& z : zampe) {
+    const QList<QList<QPointF>> zampe{{{20, 78}, {16, 88}, {17, 96}},
+                                      {{26, 80}, {26, 96}},
+                                      {{43, 80}, {45, 96}},
+                                      {{48, 78}, {55, 85}, {53, 91}}};
+    for (const auto &z : zampe) {
         QPainterPath linea(z.first());
         for (int i = 1; i < z.size(); ++i)
             linea.lineTo(z[i]);
@@ -429,7 +431,7 @@ void cavallo(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
         simboloInMano(p, mazzo, seme, mano, seme == 1 ? 14 : 16, 0, 0);
 }
 
-void corona(QPainter& p, int forma, qreal x, qreal y)
+void corona(QPainter &p, int forma, qreal x, qreal y)
 {
     QLinearGradient oro(QPointF(x - 7, 0), QPointF(x + 7, 0));
     oro.setColorAt(0, QColor(200, 130, 10));
@@ -478,7 +480,7 @@ void corona(QPainter& p, int forma, qreal x, qreal y)
     p.drawEllipse(QPointF(x + 3.7, y - 2), 0.9, 0.9);
 }
 
-void re(QPainter& p, Mazzo mazzo, int seme, const Veste& v, bool seduto)
+void re(QPainter &p, Mazzo mazzo, int seme, const Veste &v, bool seduto)
 {
     const QColor colore = v.abito;
     const bool lungo = seme >= 3;
@@ -577,7 +579,7 @@ void re(QPainter& p, Mazzo mazzo, int seme, const Veste& v, bool seduto)
 
 // The French queen: long hair, a gown with a square neckline, a small crown
 // and a flower in her hand.
-void donna(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
+void donna(QPainter &p, Mazzo mazzo, int seme, const Veste &v)
 {
     QPainterPath gonna;
     gonna.moveTo(27, 45);
@@ -615,17 +617,14 @@ void donna(QPainter& p, Mazzo mazzo, int seme, const Veste& v)
 
 } // namespace
 
-void figura(QPainter& p, int rango, int seme)
-{
-    figura(p, Mazzo::Napoletane, rango, seme);
-}
+void figura(QPainter &p, int rango, int seme) { figura(p, Mazzo::Napoletane, rango, seme); }
 
-void figura(QPainter& p, Mazzo mazzo, int rango, int seme)
+void figura(QPainter &p, Mazzo mazzo, int rango, int seme)
 {
     const Veste v = vesti(mazzo, rango, seme);
     const bool francese = semiFrancesi(mazzo);
-    const bool doppia = mazzo == Mazzo::Piacentine || mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche
-                        || francese;
+    const bool doppia =
+        mazzo == Mazzo::Piacentine || mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche || francese;
     // The kings of the northern Italian-suited decks sit on their thrones.
     const bool seduto = mazzo == Mazzo::Trevisane || mazzo == Mazzo::Bergamasche;
     auto disegna = [&] {

@@ -27,7 +27,7 @@ bool caricaCaratteri()
     // Loaded by path so the lettering never depends on what else the
     // machine has installed under the same family names.
     const QString cartella = QStringLiteral("/usr/share/fonts/truetype/liberation/");
-    for (const char* file : {"LiberationSans-Bold.ttf", "LiberationSerif-Bold.ttf"}) {
+    for (const char *file : {"LiberationSans-Bold.ttf", "LiberationSerif-Bold.ttf"}) {
         if (QFontDatabase::addApplicationFont(cartella + QLatin1String(file)) < 0) {
             std::fprintf(stderr, "briscola-pictures: cannot load %s%s (install fonts-liberation)\n",
                          qPrintable(cartella), file);
@@ -37,7 +37,7 @@ bool caricaCaratteri()
     return true;
 }
 
-QFont carattereFisso(const QString& famiglia, int pixel, bool grassetto)
+QFont carattereFisso(const QString &famiglia, int pixel, bool grassetto)
 {
     QFont carattere(famiglia);
     carattere.setPixelSize(pixel);
@@ -53,7 +53,7 @@ QList<Immagine> tutte()
     QList<Immagine> elenco;
     for (int scala : {1, 2}) {
         const QString suffisso = scala == 1 ? QString() : QStringLiteral("@2x");
-        auto aggiungi = [&](const QString& nome, const QString& estensione, const QImage& immagine) {
+        auto aggiungi = [&](const QString &nome, const QString &estensione, const QImage &immagine) {
             elenco.append({nome + suffisso + estensione, immagine});
         };
         const QString png = QStringLiteral(".png");
@@ -81,7 +81,8 @@ QList<Immagine> facceMazzo(Mazzo mazzo)
     QList<Immagine> elenco;
     for (int scala : {1, 2})
         for (int n = 1; n <= 40; ++n)
-            elenco.append({QStringLiteral("carta%1%2.png").arg(n, 2, 10, QLatin1Char('0'))
+            elenco.append({QStringLiteral("carta%1%2.png")
+                               .arg(n, 2, 10, QLatin1Char('0'))
                                .arg(scala == 1 ? QString() : QStringLiteral("@2x")),
                            faccia(mazzo, n, scala)});
     return elenco;
@@ -98,7 +99,8 @@ QImage foglioProva(Mazzo mazzo)
         foglio.fill(kVerdeTavolo);
         QPainter p(&foglio);
         for (int n = 1; n <= 40; ++n)
-            p.drawImage(margine + ((n - 1) % 10) * passoX, margine + ((n - 1) / 10) * passoY, faccia(mazzo, n, 1));
+            p.drawImage(margine + ((n - 1) % 10) * passoX, margine + ((n - 1) / 10) * passoY,
+                        faccia(mazzo, n, 1));
         p.drawImage(margine + 10 * passoX + 6, margine, dorso(mazzo, 1));
         return foglio;
     }
@@ -147,7 +149,7 @@ QImage foglioProva(Mazzo mazzo)
 
 } // namespace orvento::disegni
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     using namespace orvento;
     using namespace orvento::disegni;
@@ -183,14 +185,14 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "briscola-pictures: cannot create %s\n", qPrintable(cartella));
             return 1;
         }
-        auto scrivi = [](const QString& percorso, const QImage& immagine) {
+        auto scrivi = [](const QString &percorso, const QImage &immagine) {
             const bool jpeg = percorso.endsWith(QLatin1String(".jpg"));
             if (immagine.save(percorso, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1))
                 return true;
             std::fprintf(stderr, "briscola-pictures: cannot write %s\n", qPrintable(percorso));
             return false;
         };
-        for (const Immagine& i : tutte())
+        for (const Immagine &i : tutte())
             if (!scrivi(QDir(cartella).filePath(i.nome), i.immagine))
                 return 1;
         // Each other deck: its faces in decks/<deck>/ and the resource list
@@ -204,7 +206,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             QString qrc = QStringLiteral("<RCC>\n  <qresource>\n");
-            for (const Immagine& i : facceMazzo(m)) {
+            for (const Immagine &i : facceMazzo(m)) {
                 if (!scrivi(QDir(cartella).filePath(sotto + u'/' + i.nome), i.immagine))
                     return 1;
                 qrc += QStringLiteral("    <file>%1</file>\n").arg(idMazzo(m) + u'/' + i.nome);

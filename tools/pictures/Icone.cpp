@@ -26,7 +26,7 @@ QPen contorno(qreal spessore = 1.0, QColor colore = QColor(30, 30, 34))
     return QPen(colore, spessore, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void lampada(QPainter& p, QPointF c, QColor colore, bool accesa)
+void lampada(QPainter &p, QPointF c, QColor colore, bool accesa)
 {
     if (accesa) {
         // A soft glow round the lit lamp, spilling onto the housing.
@@ -56,7 +56,7 @@ void lampada(QPainter& p, QPointF c, QColor colore, bool accesa)
 }
 
 // A monitor with a blue screen, x/y its top-left, w/h its outer size.
-void monitor(QPainter& p, QRectF r)
+void monitor(QPainter &p, QRectF r)
 {
     p.setPen(contorno(0.9));
     QLinearGradient plastica(r.topLeft(), r.bottomLeft());
@@ -83,7 +83,7 @@ void monitor(QPainter& p, QRectF r)
     p.drawPath(riflesso);
 }
 
-void computer(QPainter& p)
+void computer(QPainter &p)
 {
     monitor(p, QRectF(4, 2.5, 24, 19));
     p.setPen(contorno(0.9));
@@ -108,7 +108,7 @@ void computer(QPainter& p)
     p.drawEllipse(QPointF(25.3, 19.8), 0.8, 0.8);
 }
 
-void dueComputer(QPainter& p)
+void dueComputer(QPainter &p)
 {
     // The cable first, so the computers sit on its ends.
     p.setBrush(Qt::NoBrush);
@@ -119,7 +119,7 @@ void dueComputer(QPainter& p)
     p.setPen(QPen(QColor(250, 160, 30), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(cavo);
 
-    for (const QPointF& o : {QPointF(1, 1.5), QPointF(17, 15.5)}) {
+    for (const QPointF &o : {QPointF(1, 1.5), QPointF(17, 15.5)}) {
         monitor(p, QRectF(o.x(), o.y(), 14, 11));
         p.setPen(contorno(0.8));
         p.setBrush(QColor(200, 194, 176));
@@ -128,7 +128,7 @@ void dueComputer(QPainter& p)
     }
 }
 
-void telefono(QPainter& p)
+void telefono(QPainter &p)
 {
     // Body.
     QPainterPath corpo;
@@ -182,7 +182,7 @@ void telefono(QPainter& p)
     p.drawPath(cornetta);
 }
 
-void clessidra(QPainter& p)
+void clessidra(QPainter &p)
 {
     const QColor legno(150, 95, 45);
     p.setPen(contorno(0.9, QColor(70, 40, 15)));
@@ -231,7 +231,7 @@ void clessidra(QPainter& p)
     p.drawRoundedRect(QRectF(5.5, 26.5, 21, 4), 1.2, 1.2);
 }
 
-void calamita(QPainter& p)
+void calamita(QPainter &p)
 {
     // A horseshoe opening upwards, red, with bare steel poles.
     QPainterPath ferro;
@@ -332,7 +332,7 @@ QImage mano(int scala)
     pollice.quadTo(dito - 6.5, 14, dito - 7, 17);
     pollice.quadTo(dito - 6.8, 19.5, dito - 2, 21.5);
     pollice.closeSubpath();
-    for (const QPainterPath& parte : parti)
+    for (const QPainterPath &parte : parti)
         sagoma = sagoma.united(parte);
     sagoma = sagoma.united(pollice);
 

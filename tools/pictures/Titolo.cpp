@@ -15,8 +15,8 @@ namespace {
 
 // Draws `testo` centred on x = centroX with its baseline at `base`, scaled
 // down if needed so it is no wider than `massimo`.
-void lettere3D(QPainter& p, const QString& testo, const QFont& carattere, qreal centroX, qreal base,
-               qreal massimo, const QColor& colore, int profondita)
+void lettere3D(QPainter &p, const QString &testo, const QFont &carattere, qreal centroX, qreal base,
+               qreal massimo, const QColor &colore, int profondita)
 {
     QPainterPath percorso;
     percorso.addText(0, 0, carattere, testo);
@@ -58,8 +58,8 @@ QImage titolo(int scala, bool italiano)
     p.scale(scala, scala);
 
     const qreal centro = kLarghezzaTitolo / 2.0;
-    lettere3D(p, QStringLiteral("Briscola"), carattereFisso(QStringLiteral("Liberation Serif"), 176, true), centro,
-              230, 730, QColor(40, 200, 60), 16);
+    lettere3D(p, QStringLiteral("Briscola"), carattereFisso(QStringLiteral("Liberation Serif"), 176, true),
+              centro, 230, 730, QColor(40, 200, 60), 16);
 
     const QFont parole = carattereFisso(QStringLiteral("Liberation Sans"), 76, true);
     // The name is the same in both languages; the ways to play are words.

@@ -157,8 +157,9 @@ int main(int argc, char **argv)
     if (!soloTavolo)
         salva(f, cartella + QStringLiteral("/choice") + suffisso + QStringLiteral(".png"));
     f->sceltaSeAperta()->lblscelta_Click(0);
-    if (!aspetta([&] { return f->tavoloSeAperto() && f->tavoloSeAperto()->inGioco() &&
-                              f->tavoloSeAperto()->pesca() == 4; }))
+    if (!aspetta([&] {
+            return f->tavoloSeAperto() && f->tavoloSeAperto()->inGioco() && f->tavoloSeAperto()->pesca() == 4;
+        }))
         return 1;
     briscola *t = f->tavoloSeAperto();
 

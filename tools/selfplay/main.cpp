@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("briscola-selfplay"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Plays N whole games of briscola, computer against computer."));
+    parser.setApplicationDescription(
+        QStringLiteral("Plays N whole games of briscola, computer against computer."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("games to play (default 1000)"));
     const QCommandLineOption seedOpt(QStringLiteral("seed"),

@@ -35,9 +35,10 @@ QString fileMazzo(Mazzo mazzo)
         return {};
     const QString nome = QStringLiteral("decks/") + idMazzo(mazzo) + QStringLiteral(".rcc");
     const QString eseguibile = QCoreApplication::applicationDirPath();
-    const QStringList cartelle = scelta().cartellaProve.isEmpty()
-                                     ? QStringList{eseguibile, eseguibile + QStringLiteral("/" BRISCOLA_DATI_DA_BIN)}
-                                     : QStringList{scelta().cartellaProve};
+    const QStringList cartelle =
+        scelta().cartellaProve.isEmpty()
+            ? QStringList{eseguibile, eseguibile + QStringLiteral("/" BRISCOLA_DATI_DA_BIN)}
+            : QStringList{scelta().cartellaProve};
     for (const QString &cartella : cartelle) {
         const QFileInfo info(QDir(cartella).filePath(nome));
         if (info.isFile())
@@ -103,7 +104,7 @@ QString percorsoTitolo(bool italiano)
     return italiano ? QStringLiteral(":/art/titolo_it.jpg") : QStringLiteral(":/art/titolo.jpg");
 }
 
-QPixmap pixmapArte(const QString& percorso)
+QPixmap pixmapArte(const QString &percorso)
 {
     // QPixmap does not look for "@2x" files by itself (QIcon does); the
     // reader marks a "@2x" file with device pixel ratio 2, so the pixmap
@@ -119,10 +120,7 @@ QPixmap pixmapCarta(int n)
     return pixmapArte(percorsoCarta(n));
 }
 
-QPixmap pixmapDorso()
-{
-    return pixmapArte(percorsoDorso());
-}
+QPixmap pixmapDorso() { return pixmapArte(percorsoDorso()); }
 
 QIcon iconaProgramma()
 {

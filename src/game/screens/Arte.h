@@ -51,11 +51,11 @@ QString percorsoTitolo(bool italiano);
 
 // Loads a picture by its 1x resource path, taking the @2x file when the
 // screen's device pixel ratio is above 1.
-QPixmap pixmapArte(const QString& percorso);
+QPixmap pixmapArte(const QString &percorso);
 
-QPixmap pixmapCarta(int n);  // face of card number n; a null pixmap outside 1..40
-QPixmap pixmapDorso();       // the card back in use
-QIcon iconaProgramma();      // 16, 32, 48 and 256 pixels, each with its @2x
-QCursor cursoreMano();       // the pointing hand, hotspot on the fingertip
+QPixmap pixmapCarta(int n); // face of card number n; a null pixmap outside 1..40
+QPixmap pixmapDorso(); // the card back in use
+QIcon iconaProgramma(); // 16, 32, 48 and 256 pixels, each with its @2x
+QCursor cursoreMano(); // the pointing hand, hotspot on the fingertip
 
 } // namespace orvento

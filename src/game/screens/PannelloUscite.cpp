@@ -21,27 +21,27 @@ namespace {
 // The grid in design pixels: the suit symbols in a column at the left, then
 // ten cells per row. Whole numbers, so at the factor 1 every edge falls on a
 // pixel.
-constexpr int kX0 = 32;      // left edge of the ace column
-constexpr int kPassoX = 17;  // from one column to the next
+constexpr int kX0 = 32; // left edge of the ace column
+constexpr int kPassoX = 17; // from one column to the next
 constexpr int kCellaW = 15;
-constexpr int kY0 = 6;       // top edge of the coins row
-constexpr int kPassoY = 26;  // from one row to the next: room for the briscola frame
+constexpr int kY0 = 6; // top edge of the coins row
+constexpr int kPassoY = 26; // from one row to the next: room for the briscola frame
 constexpr int kCellaH = 21;
 constexpr double kSimboloX = 18.5; // centre of the suit symbols' column
 
 // A played card stays readable, but clearly behind the cards still out.
 constexpr double kOpacitaUscita = 0.25;
 
-const QColor kCarta(250, 246, 232);  // the cells' paper
-const QColor kOro(255, 206, 40);     // the briscola row's frame and star
+const QColor kCarta(250, 246, 232); // the cells' paper
+const QColor kOro(255, 206, 40); // the briscola row's frame and star
 
 // The ink of the rank letters on the paper, one per suit (Seme - 1); each
 // dark enough to read on the paper, and each unlike the others.
 const QColor kInchiostro[4] = {
-    QColor(166, 104, 0),  // coins: dark gold
-    QColor(190, 20, 32),  // cups: red
-    QColor(112, 64, 20),  // batons: wood brown
-    QColor(28, 68, 168),  // swords: steel blue
+    QColor(166, 104, 0), // coins: dark gold
+    QColor(190, 20, 32), // cups: red
+    QColor(112, 64, 20), // batons: wood brown
+    QColor(28, 68, 168), // swords: steel blue
 };
 
 QRectF cellaDesign(int carta)
@@ -55,18 +55,14 @@ QRectF cellaDesign(int carta)
 QString letteraRango(int r)
 {
     switch (r) {
-    case 1:
-        return PannelloUscite::tr("A", "rank letter: ace");
-    case 8:
-        return PannelloUscite::tr("J", "rank letter: jack (fante)");
+    case 1: return PannelloUscite::tr("A", "rank letter: ace");
+    case 8: return PannelloUscite::tr("J", "rank letter: jack (fante)");
     case 9:
         if (semiFrancesi(mazzoDeiNomi()))
             return PannelloUscite::tr("Q", "rank letter: queen (French deck)");
         return PannelloUscite::tr("Kn", "rank letter: knight (cavallo)");
-    case 10:
-        return PannelloUscite::tr("K", "rank letter: king (re)");
-    default:
-        return QString::number(r);
+    case 10: return PannelloUscite::tr("K", "rank letter: king (re)");
+    default: return QString::number(r);
     }
 }
 
@@ -133,7 +129,8 @@ void bastone(QPainter &p, double cx, double cy)
     // The knots.
     p.setBrush(QColor(112, 62, 18));
     p.setPen(Qt::NoPen);
-    for (const QPointF k : {QPointF(cx - 1.6, cy + 3), QPointF(cx + 2.6, cy - 2.2), QPointF(cx + 5.4, cy - 6.4)})
+    for (const QPointF k :
+         {QPointF(cx - 1.6, cy + 3), QPointF(cx + 2.6, cy - 2.2), QPointF(cx + 5.4, cy - 6.4)})
         p.drawEllipse(k, 1.1, 1.1);
 }
 
@@ -329,8 +326,7 @@ bool PannelloUscite::event(QEvent *e)
         aggiornaDescrizione();
         update();
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(e);
 }
@@ -362,20 +358,13 @@ void PannelloUscite::paintEvent(QPaintEvent *)
         }
         if (semiFrancesi(mazzoDeiNomi()))
             semeFrancese(p, s, kSimboloX, cy);
-        else switch (s) {
-        case Denari:
-            moneta(p, kSimboloX, cy);
-            break;
-        case Coppe:
-            coppa(p, kSimboloX, cy);
-            break;
-        case Bastoni:
-            bastone(p, kSimboloX, cy);
-            break;
-        default:
-            spada(p, kSimboloX, cy);
-            break;
-        }
+        else
+            switch (s) {
+            case Denari: moneta(p, kSimboloX, cy); break;
+            case Coppe: coppa(p, kSimboloX, cy); break;
+            case Bastoni: bastone(p, kSimboloX, cy); break;
+            default: spada(p, kSimboloX, cy); break;
+            }
         // The star pinned on the frame's corner, left of the symbol.
         if (s == m_briscola)
             stella(p, QPointF(7, cima + 1.5), 4.8);
@@ -407,7 +396,8 @@ void PannelloUscite::paintEvent(QPaintEvent *)
             m = QFontMetricsF(carattere);
         }
         if (m.horizontalAdvance(testo) > spazio) {
-            carattere.setPixelSize(std::max(1, int(carattere.pixelSize() * spazio / m.horizontalAdvance(testo))));
+            carattere.setPixelSize(
+                std::max(1, int(carattere.pixelSize() * spazio / m.horizontalAdvance(testo))));
             m = QFontMetricsF(carattere);
         }
         // Centred on the ink, not on the line box, so digits and capitals sit
@@ -417,7 +407,8 @@ void PannelloUscite::paintEvent(QPaintEvent *)
         p.setFont(carattere);
         p.setPen(inchiostroSeme(seme(n)));
         p.setOpacity(uscita(n) ? kOpacitaUscita : 1.0);
-        p.drawText(QPointF(centro.x() - inchiostro.center().x(), centro.y() - inchiostro.center().y()), testo);
+        p.drawText(QPointF(centro.x() - inchiostro.center().x(), centro.y() - inchiostro.center().y()),
+                   testo);
     }
 }
 

@@ -113,10 +113,7 @@ void Scala::svuota()
     istanza().m_byte = 0;
 }
 
-QPixmap Scala::pixmap(const QString &percorso, QSize logica)
-{
-    return disegna(percorso, logica, false);
-}
+QPixmap Scala::pixmap(const QString &percorso, QSize logica) { return disegna(percorso, logica, false); }
 
 QPixmap Scala::pixmapCarta(const QString &percorso, QSize logica)
 {

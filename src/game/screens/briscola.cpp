@@ -117,12 +117,9 @@ const QColor kAzzurro(120, 220, 255);
 QString nomeLivelloMostrato(Livello livello)
 {
     switch (livello) {
-    case Livello::Forte:
-        return briscola::tr("Strong");
-    case Livello::Maestro:
-        return briscola::tr("Master");
-    case Livello::Classico:
-        break;
+    case Livello::Forte: return briscola::tr("Strong");
+    case Livello::Maestro: return briscola::tr("Master");
+    case Livello::Classico: break;
     }
     return briscola::tr("Classic");
 }
@@ -173,10 +170,7 @@ void Faccia::mouseReleaseEvent(QMouseEvent *e)
         emit cliccata(numero);
 }
 
-Dorso::Dorso(QWidget *parent) : QLabel(parent)
-{
-    riscala();
-}
+Dorso::Dorso(QWidget *parent) : QLabel(parent) { riscala(); }
 
 void Dorso::riscala()
 {
@@ -354,9 +348,12 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
     // One song at a time, shown with a check mark: an exclusive group would
     // draw round radio bullets, so the exclusivity is kept by hand.
     m_canzoni->setExclusive(false);
-    const QStringList titoli = {tr("None"),     QStringLiteral("Briscola"),
-                                QStringLiteral("Chill1"),   QStringLiteral("Cool1"),
-                                QStringLiteral("Amb_iant"), QStringLiteral("Gd_vibes"),
+    const QStringList titoli = {tr("None"),
+                                QStringLiteral("Briscola"),
+                                QStringLiteral("Chill1"),
+                                QStringLiteral("Cool1"),
+                                QStringLiteral("Amb_iant"),
+                                QStringLiteral("Gd_vibes"),
                                 QStringLiteral("Zorvala")};
     for (int i = 0; i < titoli.size(); ++i) {
         QAction *a = suoni->addAction(titoli[i]);
@@ -373,22 +370,26 @@ briscola::briscola(QWidget *parent, MediaTavolo media) : QWidget(parent), m_medi
         });
     }
     m_menu->addSeparator();
-    aggiungi(QStringLiteral("suggerimento"), m_menu->addAction(tr("&Hint"), this, &briscola::suggerimento_Click),
-             QKeySequence(Qt::Key_H));
-    QAction *uscite = aggiungi(QStringLiteral("uscite"),
-                               m_menu->addAction(tr("Cards &played"), this,
-                                                 [this] { setPannelloUscite(!m_mostraUscite); }),
-                               QKeySequence(Qt::Key_P));
+    aggiungi(QStringLiteral("suggerimento"),
+             m_menu->addAction(tr("&Hint"), this, &briscola::suggerimento_Click), QKeySequence(Qt::Key_H));
+    QAction *uscite =
+        aggiungi(QStringLiteral("uscite"),
+                 m_menu->addAction(tr("Cards &played"), this, [this] { setPannelloUscite(!m_mostraUscite); }),
+                 QKeySequence(Qt::Key_P));
     uscite->setCheckable(true);
-    aggiungi(QStringLiteral("statistiche"), m_menu->addAction(tr("&Statistics..."), this, [this] {
-                 if (apriStatistiche)
-                     apriStatistiche();
-             }),
+    aggiungi(QStringLiteral("statistiche"),
+             m_menu->addAction(tr("&Statistics..."), this,
+                               [this] {
+                                   if (apriStatistiche)
+                                       apriStatistiche();
+                               }),
              QKeySequence(Qt::Key_S));
-    aggiungi(QStringLiteral("opzioni"), m_menu->addAction(tr("&Options..."), this, [this] {
-                 if (apriOpzioni)
-                     apriOpzioni();
-             }),
+    aggiungi(QStringLiteral("opzioni"),
+             m_menu->addAction(tr("&Options..."), this,
+                               [this] {
+                                   if (apriOpzioni)
+                                       apriOpzioni();
+                               }),
              QKeySequence(Qt::Key_O));
     m_menu->addSeparator();
     m_menu->addAction(tr("&Info"), this, &briscola::menu_about_Click);
@@ -499,8 +500,7 @@ void briscola::paintEvent(QPaintEvent *)
     p.setFont(Scala::font(f));
     p.setPen(kGiallo);
     const double s = Scala::fattore();
-    p.drawText(QRectF((cx - 80) * s, 5 * s, kLarghezza * s, 40 * s), Qt::AlignLeft | Qt::AlignTop,
-               m_titolo);
+    p.drawText(QRectF((cx - 80) * s, 5 * s, kLarghezza * s, 40 * s), Qt::AlignLeft | Qt::AlignTop, m_titolo);
 }
 
 void briscola::mousePressEvent(QMouseEvent *)
@@ -539,8 +539,8 @@ void briscola::keyPressEvent(QKeyEvent *e)
         return;
     }
     // The open information panel takes Escape and Enter: it closes.
-    if (m_text4->isVisible() &&
-        (tasto == Qt::Key_Escape || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
+    if (m_text4->isVisible()
+        && (tasto == Qt::Key_Escape || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
         m_text4->hide();
         return;
     }
@@ -763,8 +763,8 @@ void briscola::indietro_Click()
     const bool remoto = m_sessione->ruolo != Ruolo::Computer;
     QString domanda = tr("A game is under way. Leave it and go back to the choice of opponent?");
     if (remoto)
-        domanda += QLatin1Char('\n') + tr("%1 will be told that you are no more on line.")
-                                            .arg(m_sessione->nomeAvversario());
+        domanda += QLatin1Char('\n')
+                   + tr("%1 will be told that you are no more on line.").arg(m_sessione->nomeAvversario());
     if (!confermaUscita(domanda))
         return;
     fermaPartita();
@@ -788,8 +788,8 @@ QList<Carta> briscola::manoVisibile() const
 
 void briscola::suggerimento_Click()
 {
-    if (!m_sessione || m_sessione->ruolo != Ruolo::Computer || !m_gioco || occupato ||
-        !m_gioco->arbitro->attendeLocale() || m_suggerimentoInCorso)
+    if (!m_sessione || m_sessione->ruolo != Ruolo::Computer || !m_gioco || occupato
+        || !m_gioco->arbitro->attendeLocale() || m_suggerimentoInCorso)
         return;
     if (m_suggerita && m_generazioneSuggerimento == m_generazione) {
         mostraSuggerimento(); // the same turn: the same card
@@ -807,8 +807,8 @@ void briscola::suggerimento_Click()
             return;
         m_suggerimentoInCorso = false;
         // A card played meanwhile, or a new game: the hint is stale.
-        if (generazione != m_generazione || occupato || slot < 0 || slot > 2 ||
-            stato().mano(Posto::Locale, slot) != vista.mano[slot] || !vista.mano[slot])
+        if (generazione != m_generazione || occupato || slot < 0 || slot > 2
+            || stato().mano(Posto::Locale, slot) != vista.mano[slot] || !vista.mano[slot])
             return;
         m_suggerita = vista.mano[slot];
         m_generazioneSuggerimento = generazione;
@@ -885,8 +885,8 @@ QString briscola::testoStato() const
         const Livello seduto = m_sessione->livelloSeduto().value_or(m_sessione->livello());
         QString livello = tr("Computer: %1").arg(nomeLivelloMostrato(seduto));
         if (seduto != m_sessione->livello())
-            livello += QLatin1Char(' ') +
-                       tr("(%1 from the next deal)").arg(nomeLivelloMostrato(m_sessione->livello()));
+            livello += QLatin1Char(' ')
+                       + tr("(%1 from the next deal)").arg(nomeLivelloMostrato(m_sessione->livello()));
         parti << livello;
     }
     if (m_sessione->giocoAIncontro) {
@@ -914,10 +914,7 @@ void briscola::aggiornaStato()
             a->setVisible(computer);
 }
 
-QCoro::Task<> briscola::ritardo(double tempo)
-{
-    co_await attendi(tempo);
-}
+QCoro::Task<> briscola::ritardo(double tempo) { co_await attendi(tempo); }
 
 void briscola::setSessione(std::shared_ptr<Sessione> sessione)
 {
@@ -1185,9 +1182,8 @@ void briscola::presaDecisa(Posto, const EsitoPresa &esito, const Partita &partit
     m_mossaDetta.clear();
     aggiornaStato();
     m_score[0]->setAccessibleName(tr("Your points: %1").arg(m_sessione->puntiGiocatore));
-    m_score[1]->setAccessibleName(tr("%1's points: %2")
-                                      .arg(m_sessione->nomeAvversario())
-                                      .arg(m_sessione->puntiAvversario));
+    m_score[1]->setAccessibleName(
+        tr("%1's points: %2").arg(m_sessione->nomeAvversario()).arg(m_sessione->puntiAvversario));
 }
 
 QCoro::Task<> briscola::pausa(double secondi)
@@ -1202,10 +1198,7 @@ QCoro::Task<> briscola::pausa(double secondi)
         emit pausaFinita(secondi, Orologio::secondi() - inizio);
 }
 
-QCoro::Task<> briscola::raccolta(bool)
-{
-    co_await muovicarte();
-}
+QCoro::Task<> briscola::raccolta(bool) { co_await muovicarte(); }
 
 // The draw after a trick, by the new `pesca`: the local card into the slot
 // just played from, the opponent's behind its card back; after trick 17 the

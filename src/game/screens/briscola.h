@@ -47,11 +47,13 @@ public:
     bool abilitata = true; // the face-up briscola takes no clicks until it is drawn
 signals:
     void cliccata(int numero);
+
 protected:
     // A click is a press and a release on the same card: a player who
     // pressed the wrong card can still slide off it.
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+
 private:
     bool m_premuta = false;
 };
@@ -67,6 +69,7 @@ public:
     std::function<QString()> toolTipDinamico; // the deck counts its cards
 signals:
     void cliccato();
+
 protected:
     bool event(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -74,12 +77,12 @@ protected:
 
 // What the table needs from the media layer; the shell fills it.
 struct MediaTavolo {
-    std::function<void()> carica;           // table load: stop the title song, start the background song
-    std::function<void()> scarica;          // table unload
-    std::function<void()> suonaCarta;       // a card put on the table
+    std::function<void()> carica; // table load: stop the title song, start the background song
+    std::function<void()> scarica; // table unload
+    std::function<void()> suonaCarta; // a card put on the table
     std::function<void(int)> canzoni_Click; // the Music menu
-    std::function<int()> voceSpuntata;      // the Music entry with the check mark
-    std::function<void()> apriRegole;       // the Rules entry
+    std::function<int()> voceSpuntata; // the Music entry with the check mark
+    std::function<void()> apriRegole; // the Rules entry
 };
 
 class briscola : public QWidget, private Scena, private Giocatore {
@@ -220,7 +223,7 @@ signals:
     // One of the game's pauses is over: the design's length of it and the
     // paced seconds it took at the table's pace.
     void pausaFinita(double secondiDesign, double secondiPassati);
-    void partitaFinita();   // the 20th trick is over, the score screen opened
+    void partitaFinita(); // the 20th trick is over, the score screen opened
     // A hand card the runner may take has been clicked (its slot).
     void cartaScelta(int slot);
 
@@ -288,7 +291,7 @@ private:
     bool m_linkCaduto = false; // the link of the game under way went down
     QMetaObject::Connection m_guardiaLink;
     QString m_titolo; // the title line, "Name vs Name", kept across games
-    std::map<const QWidget *, QPointF> m_posti;     // design places
+    std::map<const QWidget *, QPointF> m_posti; // design places
     std::map<const QWidget *, QSizeF> m_dimensioni; // design sizes
 
     std::array<Faccia *, kCarte + 1> m_carta{};

@@ -25,9 +25,9 @@ public:
     static constexpr qsizetype kMassimo = 64 * 1024;
 
     enum class Modo {
-        Rapporti,     // the modem's report lines (waiting for or making a call)
+        Rapporti, // the modem's report lines (waiting for or making a call)
         FineRapporto, // the call is up, the connect report may still be arriving
-        Messaggi,     // the peer's messages
+        Messaggi, // the peer's messages
     };
 
     explicit LettoreModem(Modo modo = Modo::Rapporti);
@@ -69,10 +69,10 @@ private:
 
     Modo m_modo;
     QByteArray m_dati;
-    qsizetype m_inizio = 0;   // first byte not yet taken
-    qsizetype m_visto = 0;    // first byte not yet scanned in this mode
-    QList<qsizetype> m_fini;  // positions of the "~" of complete messages
-    QByteArray m_rigaModem;   // the current line, to spot "NO CARRIER"
+    qsizetype m_inizio = 0; // first byte not yet taken
+    qsizetype m_visto = 0; // first byte not yet scanned in this mode
+    QList<qsizetype> m_fini; // positions of the "~" of complete messages
+    QByteArray m_rigaModem; // the current line, to spot "NO CARRIER"
     bool m_nessunaPortante = false;
     bool m_troppoLungo = false;
 };

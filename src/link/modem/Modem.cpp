@@ -34,10 +34,7 @@ QString decodifica(QByteArrayView dati) { return decodificaLan(dati); }
 
 QString comeSulFilo(const QString &testo) { return decodifica(codifica(testoTrasmissibile(testo))); }
 
-QByteArray cornice(const QString &testo)
-{
-    return codifica(testoTrasmissibile(testo)) + kFine + "\r\n";
-}
+QByteArray cornice(const QString &testo) { return codifica(testoTrasmissibile(testo)) + kFine + "\r\n"; }
 
 bool ecoArrivato(QByteArrayView ricevuto, const QString &messaggio)
 {
@@ -77,7 +74,8 @@ QString percheChiamataFallita(Rapporto r)
     case Rapporto::Occupato: return QStringLiteral("The line is busy.");
     case Rapporto::NessunaRisposta: return QStringLiteral("Nobody answered the call.");
     case Rapporto::NessunTono:
-        return QStringLiteral("There is no dial tone: check that the modem is plugged into the telephone line.");
+        return QStringLiteral(
+            "There is no dial tone: check that the modem is plugged into the telephone line.");
     case Rapporto::NessunaPortante:
         return QStringLiteral("No carrier: the call did not reach another modem.");
     case Rapporto::Errore: return QStringLiteral("The modem could not dial the number.");
@@ -121,8 +119,7 @@ std::optional<QString> testoEvento(int codice)
     case EvDSR: return QStringLiteral("Modifica nella linea DSR (Data Set Ready). ");
     case EvCD: return QStringLiteral("Modifica nella linea CD (Carrier Detect).");
     case EvRing: return QStringLiteral("Individuato segnale telefonico.");
-    case EvEOF:
-        return QStringLiteral("Ricevuto carattere indicatore di fine file (carattere ASCII 26).");
+    case EvEOF: return QStringLiteral("Ricevuto carattere indicatore di fine file (carattere ASCII 26).");
     default: return std::nullopt;
     }
 }

@@ -43,14 +43,14 @@ bool ecoArrivato(QByteArrayView ricevuto, const QString &messaggio);
 
 // The modem's reports that the answer and the dial act on.
 enum class Rapporto {
-    Altro,           // an echo, "OK", anything else
-    Squillo,         // "RING"
-    Connessione,     // "CONNECT ..." (any line starting with "CON")
-    Occupato,        // "BUSY"
+    Altro, // an echo, "OK", anything else
+    Squillo, // "RING"
+    Connessione, // "CONNECT ..." (any line starting with "CON")
+    Occupato, // "BUSY"
     NessunaRisposta, // "NO ANSWER"
-    NessunTono,      // "NO DIALTONE"
+    NessunTono, // "NO DIALTONE"
     NessunaPortante, // "NO CARRIER"
-    Errore,          // "ERROR"
+    Errore, // "ERROR"
 };
 // A report line (trimmed) by what it means.
 Rapporto rapporto(QByteArrayView riga);
@@ -63,9 +63,23 @@ QString percheChiamataFallita(Rapporto r);
 
 // The serial events the program tells apart, by their classic codes.
 enum CodiceEvento : int {
-    EvSend = 1, EvReceive = 2, EvCTS = 3, EvDSR = 4, EvCD = 5, EvRing = 6, EvEOF = 7,
-    ErBreak = 1001, ErCTSTO = 1002, ErDSRTO = 1003, ErFrame = 1004, ErOverrun = 1006,
-    ErCDTO = 1007, ErRxOver = 1008, ErRxParity = 1009, ErTxFull = 1010, ErDCB = 1011,
+    EvSend = 1,
+    EvReceive = 2,
+    EvCTS = 3,
+    EvDSR = 4,
+    EvCD = 5,
+    EvRing = 6,
+    EvEOF = 7,
+    ErBreak = 1001,
+    ErCTSTO = 1002,
+    ErDSRTO = 1003,
+    ErFrame = 1004,
+    ErOverrun = 1006,
+    ErCDTO = 1007,
+    ErRxOver = 1008,
+    ErRxParity = 1009,
+    ErTxFull = 1010,
+    ErDCB = 1011,
 };
 // The Italian status text of an event code; nothing for an unknown code.
 std::optional<QString> testoEvento(int codice);

@@ -15,8 +15,8 @@ namespace orvento {
 using namespace modem;
 
 namespace {
-const QString kNessunModem = QStringLiteral(
-    "The program can't find your modem.\r\rTry to test it in control panel, please.");
+const QString kNessunModem =
+    QStringLiteral("The program can't find your modem.\r\rTry to test it in control panel, please.");
 
 QString testoProva(int n, const QString &dispositivo)
 {
@@ -29,10 +29,7 @@ QString testoProva(int n, const QString &dispositivo)
 // mark when that operation ends, unless a newer operation has taken it over.
 class Turno {
 public:
-    Turno(int &segno, int generazione) : m_segno(segno), m_generazione(generazione)
-    {
-        m_segno = generazione;
-    }
+    Turno(int &segno, int generazione) : m_segno(segno), m_generazione(generazione) { m_segno = generazione; }
     ~Turno()
     {
         if (m_segno == m_generazione)
@@ -70,10 +67,7 @@ TrasportoModem::~TrasportoModem()
     chiudi();
 }
 
-QString TrasportoModem::dispositivo() const
-{
-    return m_porta.isOpen() ? m_percorso : QString();
-}
+QString TrasportoModem::dispositivo() const { return m_porta.isOpen() ? m_percorso : QString(); }
 
 QString TrasportoModem::nomePorta() const
 {
@@ -115,10 +109,7 @@ void TrasportoModem::chiudi()
     m_lettore = LettoreModem();
 }
 
-bool TrasportoModem::guasta() const
-{
-    return !m_porta.isOpen() || m_guasto || m_lineaCaduta;
-}
+bool TrasportoModem::guasta() const { return !m_porta.isOpen() || m_guasto || m_lineaCaduta; }
 
 void TrasportoModem::arrivati()
 {
@@ -291,10 +282,7 @@ void TrasportoModem::controllaLinee()
         emit sveglia();
 }
 
-QCoro::Task<> TrasportoModem::CercaModem()
-{
-    co_await sonda(++m_generazione);
-}
+QCoro::Task<> TrasportoModem::CercaModem() { co_await sonda(++m_generazione); }
 
 QCoro::Task<> TrasportoModem::sonda(int g)
 {
@@ -549,10 +537,7 @@ QCoro::Task<Risposta> TrasportoModem::ricevi(Scadenza scadenza)
     co_return Risposta{Esito::Fatto, decodifica(messaggio)};
 }
 
-QString TrasportoModem::comeSulFilo(const QString &testo) const
-{
-    return modem::comeSulFilo(testo);
-}
+QString TrasportoModem::comeSulFilo(const QString &testo) const { return modem::comeSulFilo(testo); }
 
 void TrasportoModem::interrompi()
 {

@@ -130,21 +130,21 @@ private:
     // Bumped by every stop and every new call: a wait that finds it changed
     // belongs to an operation that was stopped, and ends.
     int m_generazione = 0;
-    bool m_guasto = false;       // a read or write failed since the port opened
-    bool m_portaPersa = false;   // ... and the port was closed for it
-    int m_erroriDiFila = 0;      // port errors with nothing read between them
-    int m_aperture = 0;          // ports opened so far, to tell a later one apart
+    bool m_guasto = false; // a read or write failed since the port opened
+    bool m_portaPersa = false; // ... and the port was closed for it
+    int m_erroriDiFila = 0; // port errors with nothing read between them
+    int m_aperture = 0; // ports opened so far, to tell a later one apart
     // The operation (by generation) of the probe trying ports, and of the
     // answer or dial reading the modem's reports; -1 for none.
     int m_sondaDi = -1;
     int m_attesaDi = -1;
-    bool m_inLinea = false;      // a call is up
-    bool m_lineaCaduta = false;  // the call went down (or the port was lost)
-    int m_cambiCD = 0;           // carrier-detect changes seen, to judge a dial
+    bool m_inLinea = false; // a call is up
+    bool m_lineaCaduta = false; // the call went down (or the port was lost)
+    int m_cambiCD = 0; // carrier-detect changes seen, to judge a dial
     modem::LettoreModem m_lettore;
     QTimer m_linee;
     QSerialPort::PinoutSignals m_pin;
-    Campanello m_campanello;     // every `sveglia` rings it; the waits sleep on it
+    Campanello m_campanello; // every `sveglia` rings it; the waits sleep on it
 };
 
 } // namespace orvento

@@ -81,10 +81,7 @@ void FinestraRete::mostraMinimizzata()
     aggiornaTitolo();
 }
 
-void FinestraRete::aggiornaTitolo()
-{
-    setWindowTitle(isMinimized() ? lblbar->text() : kTitolo);
-}
+void FinestraRete::aggiornaTitolo() { setWindowTitle(isMinimized() ? lblbar->text() : kTitolo); }
 
 void FinestraRete::resizeEvent(QResizeEvent *evento)
 {

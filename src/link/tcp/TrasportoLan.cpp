@@ -25,10 +25,7 @@ TrasportoLan::TrasportoLan(QObject *parent)
     });
 }
 
-TrasportoLan::~TrasportoLan()
-{
-    chiudi();
-}
+TrasportoLan::~TrasportoLan() { chiudi(); }
 
 quint16 TrasportoLan::portaIniziale()
 {
@@ -275,8 +272,7 @@ QCoro::Task<Risposta> TrasportoLan::invia(QString testo, Scadenza scadenza)
         co_return Risposta{Esito::Fatto, {}};
     // Right after an echo, the pause: the peer reads that echo alone.
     for (;;) {
-        const double resto = m_ecoPartito < 0
-            ? 0.0 : m_ecoPartito + kPausaDopoEco - Orologio::secondi();
+        const double resto = m_ecoPartito < 0 ? 0.0 : m_ecoPartito + kPausaDopoEco - Orologio::secondi();
         if (turno != m_interruzioni || !collegato())
             co_return Risposta{Esito::Rotto, {}};
         if (resto <= 0)
@@ -335,15 +331,9 @@ QCoro::Task<Risposta> TrasportoLan::ricevi(Scadenza scadenza)
     co_return Risposta{Esito::Fatto, decodificaLan(dati)};
 }
 
-QString TrasportoLan::comeSulFilo(const QString &testo) const
-{
-    return orvento::comeSulFilo(testo);
-}
+QString TrasportoLan::comeSulFilo(const QString &testo) const { return orvento::comeSulFilo(testo); }
 
-void TrasportoLan::mostraStato(const QString &testo)
-{
-    emit stato(testo);
-}
+void TrasportoLan::mostraStato(const QString &testo) { emit stato(testo); }
 
 void TrasportoLan::interrompi()
 {

@@ -95,8 +95,8 @@ void timeoutFree(AvahiTimeout *t)
 
 const AvahiPoll *pollQt()
 {
-    static const AvahiPoll poll = {nullptr,       watchNew,   watchUpdate, watchGetEvents,
-                                   watchFree,     timeoutNew, timeoutUpdate, timeoutFree};
+    static const AvahiPoll poll = {nullptr,   watchNew,   watchUpdate,   watchGetEvents,
+                                   watchFree, timeoutNew, timeoutUpdate, timeoutFree};
     return &poll;
 }
 

@@ -31,10 +31,7 @@ QThreadPool &filaRouter()
 }
 } // namespace
 
-bool InoltroPorta::attendiRichieste(int millisecondi)
-{
-    return filaRouter().waitForDone(millisecondi);
-}
+bool InoltroPorta::attendiRichieste(int millisecondi) { return filaRouter().waitForDone(millisecondi); }
 
 // What the requests on the router's thread share with the lobby. Only that
 // thread touches `router` and `aperto`.

@@ -23,10 +23,10 @@ class InoltroPorta : public QObject {
     Q_OBJECT
 public:
     enum class Stato {
-        Fermo,          // not asked yet, or stopped
-        Chiesto,        // the router is being asked
-        Aperto,         // forwarded: the public address is known
-        Rifiutato,      // the router said no
+        Fermo, // not asked yet, or stopped
+        Chiesto, // the router is being asked
+        Aperto, // forwarded: the public address is known
+        Rifiutato, // the router said no
         NessunaRisposta // no router answered in time
     };
 

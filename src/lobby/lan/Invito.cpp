@@ -38,10 +38,9 @@ QString link(const QString &host, quint16 porta)
 QString testo(const QString &nomeHost, const QString &link)
 {
     return QCoreApplication::translate(
-               "Invito",
-               "%1 invites you to a game of Briscola: open %2\n"
-               "or start Briscola, choose to join a game on the network, add the computer "
-               "%3 to the list, pick it and click Connect.")
+               "Invito", "%1 invites you to a game of Briscola: open %2\n"
+                         "or start Briscola, choose to join a game on the network, add the computer "
+                         "%3 to the list, pick it and click Connect.")
         .arg(nomeHost, link, voce(link, TrasportoLan::portaIniziale()).value_or(link));
 }
 
@@ -65,8 +64,8 @@ std::optional<QString> voce(const QString &testo, quint16 portaDelGioco)
         return std::nullopt;
     }
     for (const QChar c : v)
-        if (c.isSpace() || c.category() == QChar::Other_Control || c == u'/' || c == u'@'
-            || c == u'?' || c == u'#')
+        if (c.isSpace() || c.category() == QChar::Other_Control || c == u'/' || c == u'@' || c == u'?'
+            || c == u'#')
             return std::nullopt;
     const auto dove = TrasportoLan::destinazione(v, portaDelGioco);
     if (!dove)

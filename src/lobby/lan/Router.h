@@ -12,13 +12,13 @@ namespace orvento {
 
 struct RispostaRouter {
     enum class Esito {
-        Aperto,    // the port is forwarded
+        Aperto, // the port is forwarded
         Rifiutato, // a router answered no
-        Assente,   // no router answered (neither UPnP nor NAT-PMP)
+        Assente, // no router answered (neither UPnP nor NAT-PMP)
     };
     Esito esito = Esito::Assente;
     QString indirizzoPubblico; // the router's address on the internet, when open
-    int secondi = 0;           // the lease the router granted
+    int secondi = 0; // the lease the router granted
 };
 
 class Router {

@@ -46,7 +46,8 @@ public:
         m_aperto = false;
         const QByteArray p = QByteArray::number(porta);
         if (m_upnp)
-            UPNP_DeletePortMapping(m_urls.controlURL, m_dati.first.servicetype, p.constData(), "TCP", nullptr);
+            UPNP_DeletePortMapping(m_urls.controlURL, m_dati.first.servicetype, p.constData(), "TCP",
+                                   nullptr);
         else if (m_natpmp)
             richiestaNatPmp(porta, 0); // a lifetime of 0 removes the mapping
     }
@@ -55,7 +56,8 @@ private:
     void trovaUpnp()
     {
         int errore = 0;
-        UPNPDev *dispositivi = upnpDiscover(kAttesaUpnp, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &errore);
+        UPNPDev *dispositivi =
+            upnpDiscover(kAttesaUpnp, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &errore);
         if (!dispositivi)
             return;
         char locale[64] = {};
@@ -73,16 +75,18 @@ private:
     {
         RispostaRouter risposta;
         char esterno[40] = {};
-        if (UPNP_GetExternalIPAddress(m_urls.controlURL, m_dati.first.servicetype, esterno) != UPNPCOMMAND_SUCCESS)
+        if (UPNP_GetExternalIPAddress(m_urls.controlURL, m_dati.first.servicetype, esterno)
+            != UPNPCOMMAND_SUCCESS)
             esterno[0] = 0;
         const QByteArray p = QByteArray::number(porta);
         const QByteArray durata = QByteArray::number(secondi);
-        const int r = UPNP_AddPortMapping(m_urls.controlURL, m_dati.first.servicetype, p.constData(), p.constData(),
-                                          m_locale.constData(), kDescrizione, "TCP", nullptr, durata.constData());
+        const int r =
+            UPNP_AddPortMapping(m_urls.controlURL, m_dati.first.servicetype, p.constData(), p.constData(),
+                                m_locale.constData(), kDescrizione, "TCP", nullptr, durata.constData());
         if (r != UPNPCOMMAND_SUCCESS) {
             // An answer with an error is a refusal; a lost HTTP exchange is none.
             risposta.esito = r == UPNPCOMMAND_HTTP_ERROR ? RispostaRouter::Esito::Assente
-                                                          : RispostaRouter::Esito::Rifiutato;
+                                                         : RispostaRouter::Esito::Rifiutato;
             return risposta;
         }
         m_aperto = true;

@@ -24,8 +24,9 @@ AnnuncioHost::AnnuncioHost(const QString &nome, quint16 porta, QObject *parent)
 {
     int errore = 0;
     // Without a daemon the client is not made, and nothing is announced.
-    m_client = avahi_client_new(avahi::pollQt(), AvahiClientFlags(0),
-                                reinterpret_cast<AvahiClientCallback>(&AnnuncioHost::statoClient), this, &errore);
+    m_client =
+        avahi_client_new(avahi::pollQt(), AvahiClientFlags(0),
+                         reinterpret_cast<AvahiClientCallback>(&AnnuncioHost::statoClient), this, &errore);
 }
 
 AnnuncioHost::~AnnuncioHost()
@@ -66,8 +67,8 @@ void AnnuncioHost::statoGruppo(AvahiEntryGroup *gruppo, int stato, void *dati)
 void AnnuncioHost::pubblica(AvahiClient *client)
 {
     if (!m_gruppo) {
-        m_gruppo = avahi_entry_group_new(client, reinterpret_cast<AvahiEntryGroupCallback>(&AnnuncioHost::statoGruppo),
-                                         this);
+        m_gruppo = avahi_entry_group_new(
+            client, reinterpret_cast<AvahiEntryGroupCallback>(&AnnuncioHost::statoGruppo), this);
         if (!m_gruppo)
             return;
     }
@@ -75,7 +76,8 @@ void AnnuncioHost::pubblica(AvahiClient *client)
         return;
     if (avahi_entry_group_add_service(m_gruppo, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
                                       m_nome.toUtf8().constData(), kTipoServizio, nullptr, nullptr, m_porta,
-                                      nullptr) < 0)
+                                      nullptr)
+        < 0)
         return;
     avahi_entry_group_commit(m_gruppo);
 }
@@ -96,8 +98,9 @@ struct RicercaHost::Servizio {
 RicercaHost::RicercaHost(quint16 portaDelGioco, QObject *parent) : QObject(parent), m_porta(portaDelGioco)
 {
     int errore = 0;
-    m_client = avahi_client_new(avahi::pollQt(), AvahiClientFlags(0),
-                                reinterpret_cast<AvahiClientCallback>(&RicercaHost::statoClient), this, &errore);
+    m_client =
+        avahi_client_new(avahi::pollQt(), AvahiClientFlags(0),
+                         reinterpret_cast<AvahiClientCallback>(&RicercaHost::statoClient), this, &errore);
     if (!m_client)
         return;
     auto trovato = [](AvahiServiceBrowser *, AvahiIfIndex interfaccia, AvahiProtocol protocollo,
@@ -108,8 +111,9 @@ RicercaHost::RicercaHost(quint16 portaDelGioco, QObject *parent) : QObject(paren
         if (evento == AVAHI_BROWSER_NEW) {
             auto *s = new Servizio{io, interfaccia, protocollo, n, nullptr, std::nullopt};
             // The address in the family the service was seen on.
-            s->resolver = avahi_service_resolver_new(io->m_client, interfaccia, protocollo, nome, tipo, dominio,
-                                                     protocollo, AvahiLookupFlags(0), &RicercaHost::risolto, s);
+            s->resolver =
+                avahi_service_resolver_new(io->m_client, interfaccia, protocollo, nome, tipo, dominio,
+                                           protocollo, AvahiLookupFlags(0), &RicercaHost::risolto, s);
             if (!s->resolver) {
                 delete s;
                 return;
@@ -129,8 +133,8 @@ RicercaHost::RicercaHost(quint16 portaDelGioco, QObject *parent) : QObject(paren
             }
         }
     };
-    m_browser = avahi_service_browser_new(m_client, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, kTipoServizio, nullptr,
-                                          AvahiLookupFlags(0), trovato, this);
+    m_browser = avahi_service_browser_new(m_client, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, kTipoServizio,
+                                          nullptr, AvahiLookupFlags(0), trovato, this);
 }
 
 RicercaHost::~RicercaHost()
@@ -149,8 +153,9 @@ RicercaHost::~RicercaHost()
 void RicercaHost::statoClient(AvahiClient *, int, void *) {}
 
 void RicercaHost::risolto(AvahiServiceResolver *r, AvahiIfIndex, AvahiProtocol, AvahiResolverEvent evento,
-                          const char *, const char *, const char *, const char *, const AvahiAddress *indirizzo,
-                          uint16_t porta, AvahiStringList *, AvahiLookupResultFlags, void *dati)
+                          const char *, const char *, const char *, const char *,
+                          const AvahiAddress *indirizzo, uint16_t porta, AvahiStringList *,
+                          AvahiLookupResultFlags, void *dati)
 {
     auto *s = static_cast<Servizio *>(dati);
     avahi_service_resolver_free(r);
@@ -166,7 +171,8 @@ void RicercaHost::risolto(AvahiServiceResolver *r, AvahiIfIndex, AvahiProtocol, 
     // cannot carry: only the addresses a guest can type are listed.
     if (a.isNull() || a.isLinkLocal())
         return;
-    const QString host = a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
+    const QString host =
+        a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString();
     const QString testo = porta == s->ricerca->m_porta ? host : host + u':' + QString::number(porta);
     const std::optional<QString> voce = invito::voce(testo, s->ricerca->m_porta);
     if (!voce)

@@ -68,8 +68,8 @@ private:
     static void statoClient(AvahiClient *client, int stato, void *dati);
     static void risolto(AvahiServiceResolver *r, AvahiIfIndex interfaccia, AvahiProtocol protocollo,
                         AvahiResolverEvent evento, const char *nome, const char *tipo, const char *dominio,
-                        const char *host, const AvahiAddress *indirizzo, uint16_t porta, AvahiStringList *testo,
-                        AvahiLookupResultFlags flag, void *dati);
+                        const char *host, const AvahiAddress *indirizzo, uint16_t porta,
+                        AvahiStringList *testo, AvahiLookupResultFlags flag, void *dati);
     void aggiorna();
 
     AvahiClient *m_client = nullptr;

@@ -37,8 +37,8 @@ QString mostrato(QByteArrayView campo)
 
 QByteArray Rubrica::record(int numero, const QString &nome, const QString &telefono)
 {
-    return campo(QString::number(numero).rightJustified(2, QLatin1Char(' ')), 2)
-           + campo(nome, kNome) + campo(telefono, kNumero);
+    return campo(QString::number(numero).rightJustified(2, QLatin1Char(' ')), 2) + campo(nome, kNome)
+           + campo(telefono, kNumero);
 }
 
 QString Rubrica::voce(const QByteArray &record)
@@ -47,8 +47,8 @@ QString Rubrica::voce(const QByteArray &record)
     // Each field is filled back to its width, so the names line up as
     // stored; a record cut short stays short.
     const QByteArrayView numero = r.first(std::min<qsizetype>(r.size(), 2));
-    const QByteArrayView nome = r.sliced(numero.size()).first(
-        std::min<qsizetype>(r.size() - numero.size(), kNome));
+    const QByteArrayView nome =
+        r.sliced(numero.size()).first(std::min<qsizetype>(r.size() - numero.size(), kNome));
     return mostrato(numero).leftJustified(numero.size(), u' ')
            + mostrato(nome).leftJustified(nome.size(), u' ');
 }
@@ -60,8 +60,7 @@ QString Rubrica::telefono(const QByteArray &record)
 
 QString Rubrica::percorsoPredefinito()
 {
-    const QString cartella =
-        cartellaProve.isEmpty() ? QCoreApplication::applicationDirPath() : cartellaProve;
+    const QString cartella = cartellaProve.isEmpty() ? QCoreApplication::applicationDirPath() : cartellaProve;
     return QDir(cartella).filePath(QStringLiteral("numbers.ini"));
 }
 

@@ -50,7 +50,8 @@ void avvisa(QWidget *genitore, const QString &testo)
 void avvisaMancante(QWidget *genitore, const QString &nome)
 {
     const QString percorso = QDir::toNativeSeparators(QDir(cartellaProgramma()).filePath(nome));
-    avvisa(genitore, QCoreApplication::translate("Regole", "The rules page %1 cannot be found.").arg(percorso));
+    avvisa(genitore,
+           QCoreApplication::translate("Regole", "The rules page %1 cannot be found.").arg(percorso));
 }
 
 void mostraFinestra(QWidget *genitore, const QString &pagina)
@@ -194,14 +195,8 @@ void apriRegole(QWidget *genitore, const QLocale &lingua)
     avvisaMancante(genitore, pagine.first());
 }
 
-QWidget *finestraRegole()
-{
-    return finestra;
-}
+QWidget *finestraRegole() { return finestra; }
 
-bool aperturaRegoleInCorso()
-{
-    return !apertura.isNull();
-}
+bool aperturaRegoleInCorso() { return !apertura.isNull(); }
 
 } // namespace orvento

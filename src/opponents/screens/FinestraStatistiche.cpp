@@ -32,17 +32,16 @@ bool FinestraStatistiche::chiedi(QWidget *parent, const QString &domanda)
 {
     return QMessageBox::question(parent, tr("Statistics"), domanda, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }
 
 QStringList FinestraStatistiche::chiaviFigure()
 {
-    return {QStringLiteral("partite"),        QStringLiteral("vittorie"),
-            QStringLiteral("pareggi"),        QStringLiteral("sconfitte"),
-            QStringLiteral("quotaVittorie"),  QStringLiteral("mediaPunti"),
-            QStringLiteral("migliorPartita"), QStringLiteral("serieAttuale"),
-            QStringLiteral("serieMigliore"),  QStringLiteral("incontri"),
-            QStringLiteral("incontriVinti"),  QStringLiteral("suggerimenti")};
+    return {
+        QStringLiteral("partite"),        QStringLiteral("vittorie"),      QStringLiteral("pareggi"),
+        QStringLiteral("sconfitte"),      QStringLiteral("quotaVittorie"), QStringLiteral("mediaPunti"),
+        QStringLiteral("migliorPartita"), QStringLiteral("serieAttuale"),  QStringLiteral("serieMigliore"),
+        QStringLiteral("incontri"),       QStringLiteral("incontriVinti"), QStringLiteral("suggerimenti")};
 }
 
 FinestraStatistiche::FinestraStatistiche(Statistiche &statistiche, std::function<bool()> salva,
@@ -189,7 +188,9 @@ void FinestraStatistiche::aggiorna()
     const std::optional<TipoAvversario> t = scelto();
     const Riepilogo r = m_statistiche.riepilogo(t);
     const QLocale lingua;
-    auto metti = [this](const QString &chiave, const QString &testo) { m_figure.value(chiave)->setText(testo); };
+    auto metti = [this](const QString &chiave, const QString &testo) {
+        m_figure.value(chiave)->setText(testo);
+    };
     metti(QStringLiteral("partite"), lingua.toString(r.partite));
     metti(QStringLiteral("vittorie"), lingua.toString(r.vittorie));
     metti(QStringLiteral("pareggi"), lingua.toString(r.pareggi));

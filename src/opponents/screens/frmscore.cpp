@@ -171,15 +171,9 @@ void frmscore::risultato()
     };
     const QString io = corto(m_nomi[0]), lui = corto(m_nomi[1]);
     switch (esitoGioco(mio, suo)) {
-    case EsitoGioco::Vinta:
-        lblEsito->setText(tr("You win, %1 to %2").arg(mio).arg(suo));
-        break;
-    case EsitoGioco::Persa:
-        lblEsito->setText(tr("%1 wins, %2 to %3").arg(lui).arg(suo).arg(mio));
-        break;
-    case EsitoGioco::Pareggiata:
-        lblEsito->setText(tr("Draw, %1 to %2").arg(mio).arg(suo));
-        break;
+    case EsitoGioco::Vinta: lblEsito->setText(tr("You win, %1 to %2").arg(mio).arg(suo)); break;
+    case EsitoGioco::Persa: lblEsito->setText(tr("%1 wins, %2 to %3").arg(lui).arg(suo).arg(mio)); break;
+    case EsitoGioco::Pareggiata: lblEsito->setText(tr("Draw, %1 to %2").arg(mio).arg(suo)); break;
     }
     lblEsito->show();
     if (m_sessione->giocoAIncontro) {
@@ -188,10 +182,10 @@ void frmscore::risultato()
         if (m.pareggiate() > 0)
             testo += QLatin1Char(' ') + tr("(%n drawn, played again)", nullptr, m.pareggiate());
         if (m.finito())
-            testo += QLatin1Char('\n') +
-                     (m.vinto() ? tr("You win the match!") : tr("%1 wins the match.").arg(lui)) +
-                     QLatin1Char(' ') +
-                     tr("Matches won: %1 of %2").arg(m.incontriVinti()).arg(m.incontriFiniti());
+            testo += QLatin1Char('\n')
+                     + (m.vinto() ? tr("You win the match!") : tr("%1 wins the match.").arg(lui))
+                     + QLatin1Char(' ')
+                     + tr("Matches won: %1 of %2").arg(m.incontriVinti()).arg(m.incontriFiniti());
         lblIncontro->setText(testo);
         lblIncontro->show();
     }
@@ -201,16 +195,10 @@ void frmscore::risultato()
 void frmscore::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
-    case Qt::Key_N:
-        Command1->click();
-        return;
-    case Qt::Key_Q:
-        Command2->click();
-        return;
+    case Qt::Key_N: Command1->click(); return;
+    case Qt::Key_Q: Command2->click(); return;
     case Qt::Key_B:
-    case Qt::Key_Escape:
-        Command3->click();
-        return;
+    case Qt::Key_Escape: Command3->click(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto *b = qobject_cast<QPushButton *>(focusWidget())) {
@@ -218,8 +206,7 @@ void frmscore::keyPressEvent(QKeyEvent *e)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QWidget::keyPressEvent(e);
 }

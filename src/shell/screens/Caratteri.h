@@ -10,8 +10,9 @@ namespace orvento {
 
 inline void registraCaratteri()
 {
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Arial Black"),
                                QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

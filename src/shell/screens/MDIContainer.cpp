@@ -125,10 +125,7 @@ void MDIContainer::MDIForm_Load()
     sigla([this](const QString &testo) { mostraErrore(testo); });
 }
 
-double MDIContainer::pausaIniziale(double t)
-{
-    return arrotondaPari(t + 2.0) - t;
-}
+double MDIContainer::pausaIniziale(double t) { return arrotondaPari(t + 2.0) - t; }
 
 void MDIContainer::showEvent(QShowEvent *e)
 {
@@ -179,8 +176,8 @@ void MDIContainer::apriInvito(const QString &link)
     const auto voce = invito::voce(link, invito::portaDelGioco());
     if (!voce) {
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        tr("This invitation names no computer to join:\n%1").arg(link),
-                        QMessageBox::Ok, this);
+                        tr("This invitation names no computer to join:\n%1").arg(link), QMessageBox::Ok,
+                        this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
@@ -311,7 +308,8 @@ void MDIContainer::apriStatistiche()
         m_finestraStatistiche->activateWindow();
         return;
     }
-    auto *w = new FinestraStatistiche(m_statistiche, [this] { return salvaStatistiche(); }, this);
+    auto *w = new FinestraStatistiche(
+        m_statistiche, [this] { return salvaStatistiche(); }, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_finestraStatistiche = w;
     w->show();
@@ -354,7 +352,8 @@ void MDIContainer::apriOpzioni()
         m_opzioni->activateWindow();
         return;
     }
-    const bool inGioco = m_briscola && m_briscola->inGioco() && m_sessione && m_sessione->ruolo == Ruolo::Computer;
+    const bool inGioco =
+        m_briscola && m_briscola->inGioco() && m_sessione && m_sessione->ruolo == Ruolo::Computer;
     auto *d = new Opzioni(m_impostazioni, inGioco, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &Opzioni::cambiate, this, [this](const Impostazioni &i) { applicaImpostazioni(i); });
@@ -402,9 +401,7 @@ briscola *MDIContainer::tavolo()
         musica->setParent(m_briscola);
         m_briscola->hide();
         m_briscola->mostraPunteggio = [this] { mostraPunteggio(); };
-        m_briscola->tornaAllaScelta = [this] {
-            QTimer::singleShot(0, this, [this] { tornaAllaScelta(); });
-        };
+        m_briscola->tornaAllaScelta = [this] { QTimer::singleShot(0, this, [this] { tornaAllaScelta(); }); };
         m_briscola->apriOpzioni = [this] { apriOpzioni(); };
         m_briscola->apriStatistiche = [this] { apriStatistiche(); };
         m_briscola->livelloCambiato = [this] {
@@ -620,8 +617,8 @@ void MDIContainer::closeEvent(QCloseEvent *e)
         return;
     }
     // The window's own close button asks too while a game is under way.
-    if (m_briscola && m_briscola->isVisible() &&
-        !m_briscola->confermaUscita(briscola::tr("A game is under way. Quit the program?"))) {
+    if (m_briscola && m_briscola->isVisible()
+        && !m_briscola->confermaUscita(briscola::tr("A game is under way. Quit the program?"))) {
         e->ignore();
         return;
     }

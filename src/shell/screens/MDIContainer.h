@@ -57,7 +57,8 @@ public:
     static inline std::function<QString(QWidget *, const QString &)> chiediNome;
     // The name prompt itself, with the name to offer (tests replace it): the
     // typed text, nothing when cancelled. An empty text is told and asked again.
-    static inline std::function<std::optional<QString>(QWidget *, const QString &titolo, const QString &proposto)>
+    static inline std::function<std::optional<QString>(QWidget *, const QString &titolo,
+                                                       const QString &proposto)>
         promptNome;
     // How the main window tells the player something (an OK-only box titled
     // "Zorvala"); tests replace it.

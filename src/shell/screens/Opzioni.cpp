@@ -152,7 +152,8 @@ Opzioni::Opzioni(const Impostazioni &impostazioni, bool inGioco, QWidget *parent
             mostraAnteprima();
         });
     connect(router, &QCheckBox::toggled, this, [cambiato](bool si) {
-        cambiato(si ? tr("The next host lobby asks the router.") : tr("Host lobbies no longer ask the router."));
+        cambiato(si ? tr("The next host lobby asks the router.")
+                    : tr("Host lobbies no longer ask the router."));
     });
     for (QCheckBox *c : {rigaStato, pannelloUscite, mutoMusica, mutoCarta})
         connect(c, &QCheckBox::toggled, this, [cambiato] { cambiato(QString()); });

@@ -38,7 +38,7 @@ public:
     QSlider *volumeCarta = nullptr;
     QCheckBox *mutoCarta = nullptr;
     QComboBox *mazzo = nullptr;
-    QComboBox *dorso = nullptr;   // first entry: the deck's own
+    QComboBox *dorso = nullptr; // first entry: the deck's own
     QComboBox *tovaglia = nullptr;
     // Four cards of the chosen deck (an ace, a three, a knight and a king).
     QList<QLabel *> anteprima;

@@ -67,8 +67,10 @@ frmmain::frmmain(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i)
         creaVoce(i);
 
-    const char *suggerimenti[5] = {QT_TRANSLATE_NOOP("orvento::frmmain", "Computer"), QT_TRANSLATE_NOOP("orvento::frmmain", "A player on your local network"),
-                                   QT_TRANSLATE_NOOP("orvento::frmmain", "A player via modem"), QT_TRANSLATE_NOOP("orvento::frmmain", "Start a game and wait"),
+    const char *suggerimenti[5] = {QT_TRANSLATE_NOOP("orvento::frmmain", "Computer"),
+                                   QT_TRANSLATE_NOOP("orvento::frmmain", "A player on your local network"),
+                                   QT_TRANSLATE_NOOP("orvento::frmmain", "A player via modem"),
+                                   QT_TRANSLATE_NOOP("orvento::frmmain", "Start a game and wait"),
                                    QT_TRANSLATE_NOOP("orvento::frmmain", "Join another player")};
     for (int i = 0; i < 5; ++i) {
         auto *b = new QToolButton(this);
@@ -213,9 +215,7 @@ void frmmain::lblscelta_Click(int index)
     QString scelto;
 
     switch (index) {
-    case 0:
-        GiocaComputer();
-        break;
+    case 0: GiocaComputer(); break;
     case 1:
         creaVoce(3);
         creaVoce(4);
@@ -252,8 +252,7 @@ void frmmain::lblscelta_Click(int index)
             return MenuModem();
         consegna(6, scelto, tr("Type phone number of your opponent."));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -379,8 +378,7 @@ bool frmmain::tasto(QLabel *voce, QKeyEvent *e)
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
     return false;
 }
@@ -406,7 +404,6 @@ bool frmmain::eventFilter(QObject *o, QEvent *e)
             colori(lblquit, Qt::white);
             Evidenziato = true;
             return true; // handled here, not passed on to the background
-
         }
         for (int i = 0; i < 7; ++i) {
             if (m_scelta[i] && o == m_scelta[i]) {
@@ -421,8 +418,7 @@ bool frmmain::eventFilter(QObject *o, QEvent *e)
         if (o == LBLtit)
             Form_MouseMove();
     }
-    if (e->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         if (o == lblquit) {
             lblquit_Click();
             return true;

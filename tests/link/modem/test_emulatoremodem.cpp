@@ -44,7 +44,10 @@ public:
         });
     }
     ~Terminale() { chiudi(); }
-    void scrivi(const QByteArray &dati) { QCOMPARE(::write(m_fd, dati.constData(), dati.size()), dati.size()); }
+    void scrivi(const QByteArray &dati)
+    {
+        QCOMPARE(::write(m_fd, dati.constData(), dati.size()), dati.size());
+    }
     void chiudi()
     {
         m_lettore.reset();
@@ -95,7 +98,8 @@ private slots:
         t.scrivi("AT\r");
         QTRY_COMPARE(t.letture, QList<QByteArray>{"\r\nOK\r\n"}); // no echo any more
         t.svuota();
-        t.scrivi("ATQ\r" "ATY\r");
+        t.scrivi("ATQ\r"
+                 "ATY\r");
         QTRY_COMPARE(t.tutto(), QByteArray("\r\nOK\r\n\r\nERROR\r\n"));
     }
 

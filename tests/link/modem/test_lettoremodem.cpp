@@ -91,20 +91,20 @@ private slots:
             << rapporti << QByteArray("\r\n O\0K \r\n", 9) << L{"OK"} << L{} << false;
         QTest::newRow("a report not yet ended") << rapporti << QByteArray("\r\nRIN") << L{} << L{} << false;
         QTest::newRow("answer: echo, connect report, first message")
-            << rapporti << QByteArray("ATA\r\r\nCONNECT 9600\r\nAnna~\r\n")
-            << L{"ATA", "CONNECT 9600"} << L{"Anna"} << false;
+            << rapporti << QByteArray("ATA\r\r\nCONNECT 9600\r\nAnna~\r\n") << L{"ATA", "CONNECT 9600"}
+            << L{"Anna"} << false;
         QTest::newRow("failed dial") << rapporti << QByteArray("ATDT 100\r\r\nBUSY\r\n")
                                      << L{"ATDT 100", "BUSY"} << L{} << false;
         QTest::newRow("two messages behind the report")
-            << rapporti << QByteArray("\r\nCONNECT 9600\r\n 17~\r\n 3~\r\n")
-            << L{"CONNECT 9600"} << L{" 17", " 3"} << false;
+            << rapporti << QByteArray("\r\nCONNECT 9600\r\n 17~\r\n 3~\r\n") << L{"CONNECT 9600"}
+            << L{" 17", " 3"} << false;
         QTest::newRow("NUL, CR and LF inside a message")
             << rapporti << QByteArray("CONNECT\r\nAn\0n\ra\n~\r\n", 19) << L{"CONNECT"} << L{"Anna"} << false;
-        QTest::newRow("empty message") << rapporti << QByteArray("CONNECT\r\n~\r\n") << L{"CONNECT"}
-                                       << L{""} << false;
+        QTest::newRow("empty message")
+            << rapporti << QByteArray("CONNECT\r\n~\r\n") << L{"CONNECT"} << L{""} << false;
         QTest::newRow("hang-up after a message")
-            << rapporti << QByteArray("CONNECT\r\nAnna~\r\n\r\nNO CARRIER\r\n") << L{"CONNECT"}
-            << L{"Anna"} << true;
+            << rapporti << QByteArray("CONNECT\r\nAnna~\r\n\r\nNO CARRIER\r\n") << L{"CONNECT"} << L{"Anna"}
+            << true;
         QTest::newRow("a message that reads NO CARRIER is no hang-up")
             << rapporti << QByteArray("CONNECT\r\nNO CARRIER~\r\n") << L{"CONNECT"} << L{"NO CARRIER"}
             << false;
@@ -114,8 +114,7 @@ private slots:
         QTest::newRow("carrier first: report still to come")
             << fine << QByteArray("\r\nCONNECT 9600\r\nAnna~\r\n") << L{} << L{"Anna"} << false;
         QTest::newRow("carrier first: echo and report still to come")
-            << fine << QByteArray("ATDT 100\r\r\nCONNECT 9600/ARQ\r\nAnna~\r\n") << L{} << L{"Anna"}
-            << false;
+            << fine << QByteArray("ATDT 100\r\r\nCONNECT 9600/ARQ\r\nAnna~\r\n") << L{} << L{"Anna"} << false;
         QTest::newRow("carrier first: a modem that sends no report")
             << fine << QByteArray("Anna~\r\n") << L{} << L{"Anna"} << false;
         QTest::newRow("carrier first: message right behind the report")
@@ -165,8 +164,10 @@ private slots:
         QTest::addColumn<bool>("rotta");
         QTest::newRow("message without its ~") << int(Modo::Messaggi) << QByteArray(1000, 'x') << true;
         QTest::newRow("report line without its end") << int(Modo::Rapporti) << QByteArray(1000, 'x') << true;
-        QTest::newRow("messages taken as they come") << int(Modo::Messaggi) << QByteArray("Anna~\r\n") << false;
-        QTest::newRow("reports taken as they come") << int(Modo::Rapporti) << QByteArray("\r\nRING\r\n") << false;
+        QTest::newRow("messages taken as they come")
+            << int(Modo::Messaggi) << QByteArray("Anna~\r\n") << false;
+        QTest::newRow("reports taken as they come")
+            << int(Modo::Rapporti) << QByteArray("\r\nRING\r\n") << false;
     }
     void limite()
     {
@@ -177,8 +178,7 @@ private slots:
         const qsizetype totale = 4 * LettoreModem::kMassimo;
         for (qsizetype dato = 0; dato < totale; dato += pezzo.size()) {
             l.aggiungi(pezzo);
-            while (l.riga() || l.messaggio()) {
-            }
+            while (l.riga() || l.messaggio()) {}
             QVERIFY(l.inAttesa() <= LettoreModem::kMassimo);
         }
         QCOMPARE(l.troppoLungo(), rotta);

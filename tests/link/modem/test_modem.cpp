@@ -37,7 +37,9 @@ private slots:
         // A "~" would end the message early, breaking the lock-step; line
         // breaks and NUL would be dropped by the receiver and the echo
         // would never match.
-        QTest::newRow("tilde") << QStringLiteral("a~b") << QByteArray("a\x98" "b~\r\n");
+        QTest::newRow("tilde") << QStringLiteral("a~b")
+                               << QByteArray("a\x98"
+                                             "b~\r\n");
         QTest::newRow("breaks and NUL") << QStringLiteral("a\r\nb") + QChar(0) << QByteArray("ab~\r\n");
         // One byte per character, as on the local network.
         QTest::newRow("grave accent") << QStringLiteral("Nicolò") << QByteArray("Nicol\xF2~\r\n");
@@ -73,7 +75,8 @@ private slots:
     {
         QFETCH(QByteArray, ricevuto);
         QFETCH(bool, eco);
-        const QString testo = ricevuto.endsWith("\xC3\xB2") ? QStringLiteral("Mariò") : QStringLiteral("Mario");
+        const QString testo =
+            ricevuto.endsWith("\xC3\xB2") ? QStringLiteral("Mariò") : QStringLiteral("Mario");
         QCOMPARE(ecoArrivato(ricevuto, testo), eco);
     }
 
@@ -85,19 +88,22 @@ private slots:
         QTest::addColumn<bool>("fallita");
         QTest::newRow("ring") << QByteArray("RING") << int(Rapporto::Squillo) << false << false;
         QTest::newRow("connect") << QByteArray("CONNECT 9600") << int(Rapporto::Connessione) << true << false;
-        QTest::newRow("connect, bare") << QByteArray("CONNECT") << int(Rapporto::Connessione) << true << false;
+        QTest::newRow("connect, bare")
+            << QByteArray("CONNECT") << int(Rapporto::Connessione) << true << false;
         QTest::newRow("busy") << QByteArray("BUSY") << int(Rapporto::Occupato) << true << true;
-        QTest::newRow("no answer") << QByteArray("NO ANSWER") << int(Rapporto::NessunaRisposta) << true << true;
-        QTest::newRow("no dial tone") << QByteArray("NO DIALTONE") << int(Rapporto::NessunTono) << true << true;
-        QTest::newRow("no dial tone, two words") << QByteArray("NO DIAL TONE") << int(Rapporto::NessunTono)
-                                                 << true << true;
+        QTest::newRow("no answer") << QByteArray("NO ANSWER") << int(Rapporto::NessunaRisposta) << true
+                                   << true;
+        QTest::newRow("no dial tone")
+            << QByteArray("NO DIALTONE") << int(Rapporto::NessunTono) << true << true;
+        QTest::newRow("no dial tone, two words")
+            << QByteArray("NO DIAL TONE") << int(Rapporto::NessunTono) << true << true;
         QTest::newRow("no carrier") << QByteArray(" NO CARRIER ") << int(Rapporto::NessunaPortante) << true
                                     << true;
         QTest::newRow("error") << QByteArray("ERROR") << int(Rapporto::Errore) << true << true;
         QTest::newRow("ok") << QByteArray("OK") << int(Rapporto::Altro) << true << false;
         QTest::newRow("echo of the dial") << QByteArray("ATDT 100") << int(Rapporto::Altro) << false << false;
-        QTest::newRow("lower case is no report") << QByteArray("busy") << int(Rapporto::Altro) << false
-                                                 << false;
+        QTest::newRow("lower case is no report")
+            << QByteArray("busy") << int(Rapporto::Altro) << false << false;
     }
     void rapporti()
     {
@@ -116,17 +122,20 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::newRow("receive") << 2 << QStringLiteral("Dati dal buffer di ricezione.");
         QTest::newRow("CD") << 5 << QStringLiteral("Modifica nella linea CD (Carrier Detect).");
-        QTest::newRow("DSR keeps its blank") << 4
-            << QStringLiteral("Modifica nella linea DSR (Data Set Ready). ");
-        QTest::newRow("CTS time-out joined without blank") << 1002
+        QTest::newRow("DSR keeps its blank")
+            << 4 << QStringLiteral("Modifica nella linea DSR (Data Set Ready). ");
+        QTest::newRow("CTS time-out joined without blank")
+            << 1002
             << QStringLiteral("Durante la trasmissione di un carattere,la linea CTS non è risultata attiva "
                               "per l'intervallo specificato dal sistema.");
-        QTest::newRow("DSR time-out, no full stop") << 1003
+        QTest::newRow("DSR time-out, no full stop")
+            << 1003
             << QStringLiteral("Durante la trasmissione di un carattere, la linea DSR non è risultata "
                               "attiva per l'intervallo specificato dal sistema");
         QTest::newRow("parity") << 1009 << QStringLiteral("È stato rilevato un errore di parità.");
         QTest::newRow("EOF") << 7
-            << QStringLiteral("Ricevuto carattere indicatore di fine file (carattere ASCII 26).");
+                             << QStringLiteral(
+                                    "Ricevuto carattere indicatore di fine file (carattere ASCII 26).");
     }
     void eventi()
     {
@@ -144,14 +153,22 @@ private slots:
     {
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("composto");
-        QTest::newRow("plain") << "0612345678" << "0612345678";
-        QTest::newRow("spaces kept") << "06 123 456" << "06 123 456";
-        QTest::newRow("modifiers") << "9w,0612#*!@" << "9W,0612#*!@";
-        QTest::newRow("punctuation") << "+39 (06) 12-34" << "+39 (06) 12-34";
-        QTest::newRow("CR ends the command") << "123\rATH" << "123AT";
-        QTest::newRow("LF and reset") << "123\nATZ" << "123AT";
-        QTest::newRow("semicolon back to command mode") << "123;S0=1" << "12301";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "0612345678"
+                               << "0612345678";
+        QTest::newRow("spaces kept") << "06 123 456"
+                                     << "06 123 456";
+        QTest::newRow("modifiers") << "9w,0612#*!@"
+                                   << "9W,0612#*!@";
+        QTest::newRow("punctuation") << "+39 (06) 12-34"
+                                     << "+39 (06) 12-34";
+        QTest::newRow("CR ends the command") << "123\rATH"
+                                             << "123AT";
+        QTest::newRow("LF and reset") << "123\nATZ"
+                                      << "123AT";
+        QTest::newRow("semicolon back to command mode") << "123;S0=1"
+                                                        << "12301";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("١٢٣") << "";
     }
     void numero()
@@ -163,10 +180,10 @@ private slots:
 
     void ordine()
     {
-        const QStringList trovati = {"/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyS10", "/dev/ttyUSB0",
-                                     "/dev/ttyS2", "/dev/ttyS0"};
-        const QStringList atteso = {"/dev/ttyS0", "/dev/ttyS2", "/dev/ttyS10", "/dev/ttyUSB0",
-                                    "/dev/ttyUSB1", "/dev/ttyACM0"};
+        const QStringList trovati = {"/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyS10",
+                                     "/dev/ttyUSB0", "/dev/ttyS2",   "/dev/ttyS0"};
+        const QStringList atteso = {"/dev/ttyS0",   "/dev/ttyS2",   "/dev/ttyS10",
+                                    "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0"};
         QCOMPARE(ordinaDispositivi(trovati), atteso);
         QCOMPARE(dispositivoCom(atteso, 1), QStringLiteral("/dev/ttyS0"));
         QCOMPARE(dispositivoCom(atteso, 4), QStringLiteral("/dev/ttyUSB0"));

@@ -35,7 +35,7 @@ public:
     QStringList avvisi;
     QStringList domande;
     QList<bool> risposte; // the next answers; Yes when none is left
-    int apertaMs = 0;     // how long a question stays open, as a box the user reads
+    int apertaMs = 0; // how long a question stays open, as a box the user reads
     void avviso(const QString &t) override { avvisi += t; }
     bool domanda(const QString &t) override
     {
@@ -109,10 +109,7 @@ class TestTrasportoModem : public QObject {
     DialoghiProva dialoghi;
 
 private slots:
-    void initTestCase()
-    {
-        Dialoghi::imposta(&dialoghi);
-    }
+    void initTestCase() { Dialoghi::imposta(&dialoghi); }
     void cleanupTestCase() { Dialoghi::imposta(nullptr); }
     void init()
     {
@@ -136,8 +133,9 @@ private slots:
         QCOMPARE(r, Esito::NessunModem);
         QVERIFY(!linea.ModemTrovato);
         QVERIFY(!linea.aperta());
-        QCOMPARE(dialoghi.avvisi, QStringList{QStringLiteral(
-            "The program can't find your modem.\r\rTry to test it in control panel, please.")});
+        QCOMPARE(dialoghi.avvisi,
+                 QStringList{QStringLiteral(
+                     "The program can't find your modem.\r\rTry to test it in control panel, please.")});
         QStringList visti;
         for (const auto &s : stati)
             visti += s.at(0).toString();
@@ -293,9 +291,12 @@ private slots:
     {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("perche");
-        QTest::newRow("own number is busy") << "200" << "The line is busy.";
-        QTest::newRow("nobody answers") << "100" << "Nobody answered the call.";
-        QTest::newRow("nobody has the number") << "999" << "No carrier: the call did not reach another modem.";
+        QTest::newRow("own number is busy") << "200"
+                                            << "The line is busy.";
+        QTest::newRow("nobody answers") << "100"
+                                        << "Nobody answered the call.";
+        QTest::newRow("nobody has the number") << "999"
+                                               << "No carrier: the call did not reach another modem.";
     }
     void chiamataFallita()
     {
@@ -328,9 +329,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("allaChiamata");
         QTest::addColumn<QString>("perche");
-        QTest::newRow("error after the dial") << QByteArray("ATDT 1\r\r\nERROR\r\n")
-                                              << "The modem could not dial the number.";
-        QTest::newRow("no dial tone, split") << QByteArray("\r\nNO DIAL")
+        QTest::newRow("error after the dial")
+            << QByteArray("ATDT 1\r\r\nERROR\r\n") << "The modem could not dial the number.";
+        QTest::newRow("no dial tone, split")
+            << QByteArray("\r\nNO DIAL")
             << "There is no dial tone: check that the modem is plugged into the telephone line.";
     }
     void modemFinto()
@@ -369,7 +371,8 @@ private slots:
             scritto += std::max<qsizetype>(n, 0);
             QCoro::waitFor(attendi(0.01));
         }
-        QVERIFY2(scritto >= LettoreModem::kMassimo, qPrintable(QStringLiteral("%1 bytes, %2").arg(scritto).arg(guest.perche())));
+        QVERIFY2(scritto >= LettoreModem::kMassimo,
+                 qPrintable(QStringLiteral("%1 bytes, %2").arg(scritto).arg(guest.perche())));
         QCOMPARE(QCoro::waitFor(ricevuto), risultato::BREAK);
         QVERIFY(guest.portaPersa());
         QVERIFY(guest.perche().contains(QStringLiteral("64 KB")));

@@ -14,10 +14,8 @@ private slots:
         QTest::addColumn<QByteArray>("byte");
         QTest::newRow("plain name") << QStringLiteral("Anna") << QByteArray("Anna");
         QTest::newRow("deck text") << QStringLiteral(" 17") << QByteArray(" 17");
-        QTest::newRow("latin-1 letters") << QStringLiteral("Zoë Niño")
-                                         << QByteArray("Zo\xEB Ni\xF1o");
-        QTest::newRow("euro and quotes") << QStringLiteral("€ “x”")
-                                         << QByteArray("\x80 \x93x\x94");
+        QTest::newRow("latin-1 letters") << QStringLiteral("Zoë Niño") << QByteArray("Zo\xEB Ni\xF1o");
+        QTest::newRow("euro and quotes") << QStringLiteral("€ “x”") << QByteArray("\x80 \x93x\x94");
         QTest::newRow("outside the code page") << QStringLiteral("日本") << QByteArray("??");
         // A character beyond the basic plane is two UTF-16 units: still one byte.
         QTest::newRow("emoji is one byte") << QStringLiteral("a😀b") << QByteArray("a?b");

@@ -22,7 +22,7 @@ namespace {
 
 using prova::portaLibera;
 
-template <typename T>
+template<typename T>
 T aspetta(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
@@ -33,10 +33,12 @@ T aspetta(QCoro::Task<T> task)
 QByteArray leggiAlmeno(QTcpSocket &s, int n)
 {
     QByteArray dati;
-    const bool arrivati = QTest::qWaitFor([&] {
-        dati += s.readAll();
-        return dati.size() >= n;
-    }, 5000);
+    const bool arrivati = QTest::qWaitFor(
+        [&] {
+            dati += s.readAll();
+            return dati.size() >= n;
+        },
+        5000);
     Q_UNUSED(arrivati); // the caller compares what did arrive
     return dati;
 }
@@ -58,8 +60,7 @@ struct Coppia {
     {
         auto ascolto = prova::ascolta(*host, -1);
         const QString connesso = aspetta(prova::connetti(*ospite, QStringLiteral("127.0.0.1")));
-        return connesso == risultato::CONNESSO
-            && aspetta(std::move(ascolto)) == risultato::CONNESSO;
+        return connesso == risultato::CONNESSO && aspetta(std::move(ascolto)) == risultato::CONNESSO;
     }
 };
 
@@ -203,8 +204,8 @@ private slots:
         Coppia c;
         QVERIFY(c.collega());
         QVERIFY(c.host->Connesso && c.ospite->Connesso);
-        const QStringList messaggi = {QStringLiteral("Gina"), QStringLiteral("Zoë €"),
-                                      QStringLiteral(" 17"), QStringLiteral("Play")};
+        const QStringList messaggi = {QStringLiteral("Gina"), QStringLiteral("Zoë €"), QStringLiteral(" 17"),
+                                      QStringLiteral("Play")};
         for (const QString &m : messaggi) {
             auto ricevuto = prova::ricevi(*c.host, -1);
             QCOMPARE(aspetta(prova::invia(*c.ospite, m)), m);
@@ -285,7 +286,8 @@ private slots:
         QTest::addColumn<bool>("inAttesa");
         QTest::addColumn<bool>("rotto");
         const qint64 mb = qEnvironmentVariableIntValue("BRISCOLA_INONDAZIONE_MB") > 0
-            ? qEnvironmentVariableIntValue("BRISCOLA_INONDAZIONE_MB") : 100;
+                              ? qEnvironmentVariableIntValue("BRISCOLA_INONDAZIONE_MB")
+                              : 100;
         QTest::newRow("due nomi lunghi") << qint64(2 * 32767) << false << false;
         QTest::newRow("un byte di troppo") << qint64(TrasportoLan::kMassimoMessaggio + 1) << false << true;
         QTest::newRow("inondazione in attesa") << mb * 1024 * 1024 << true << true;
@@ -345,11 +347,13 @@ private slots:
         }
         const qint64 picco = statoKB("VmHWM");
         qInfo("peer wrote %lld bytes in %lld ms; resident %lld kB before, peak %lld kB after "
-              "(peak before %lld kB%s)", scritti, durata.elapsed(), rssPrima, picco, piccoPrima,
+              "(peak before %lld kB%s)",
+              scritti, durata.elapsed(), rssPrima, picco, piccoPrima,
               piccoAzzerato ? "" : ", could not be reset");
         if (rssPrima > 0 && picco > 0)
-            QVERIFY2(picco - std::max(rssPrima, piccoPrima) < 8 * 1024,
-                     qPrintable(QStringLiteral("peak grew by %1 kB").arg(picco - std::max(rssPrima, piccoPrima))));
+            QVERIFY2(
+                picco - std::max(rssPrima, piccoPrima) < 8 * 1024,
+                qPrintable(QStringLiteral("peak grew by %1 kB").arg(picco - std::max(rssPrima, piccoPrima))));
     }
 
     void peerChiudeDaBreak()

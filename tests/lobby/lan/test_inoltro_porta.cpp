@@ -78,7 +78,8 @@ private slots:
         QTest::addColumn<int>("esito");
         QTest::addColumn<int>("stato");
         QTest::addRow("forwarded") << int(RispostaRouter::Esito::Aperto) << int(InoltroPorta::Stato::Aperto);
-        QTest::addRow("refused") << int(RispostaRouter::Esito::Rifiutato) << int(InoltroPorta::Stato::Rifiutato);
+        QTest::addRow("refused") << int(RispostaRouter::Esito::Rifiutato)
+                                 << int(InoltroPorta::Stato::Rifiutato);
         QTest::addRow("no router") << int(RispostaRouter::Esito::Assente)
                                    << int(InoltroPorta::Stato::NessunaRisposta);
     }
@@ -165,8 +166,9 @@ private slots:
         QTest::addColumn<bool>("chiedi");
         QTest::addColumn<int>("esito");
         QTest::addColumn<QString>("riga");
-        QTest::addRow("forwarded") << true << int(RispostaRouter::Esito::Aperto)
-                                   << "From the internet: 11.7.7.1\nThe router forwards port %1 to this computer.";
+        QTest::addRow("forwarded")
+            << true << int(RispostaRouter::Esito::Aperto)
+            << "From the internet: 11.7.7.1\nThe router forwards port %1 to this computer.";
         QTest::addRow("refused") << true << int(RispostaRouter::Esito::Rifiutato)
                                  << "The router refused to open port %1.";
         QTest::addRow("silent") << true << int(RispostaRouter::Esito::Assente)

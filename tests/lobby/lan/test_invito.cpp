@@ -15,34 +15,61 @@ private slots:
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("atteso"); // empty: junk
-        QTest::newRow("link, name") << "briscola://salotto-pc:1001" << "salotto-pc";
-        QTest::newRow("link, name, no port") << "briscola://salotto-pc" << "salotto-pc";
-        QTest::newRow("link, trailing slash") << "briscola://salotto-pc:1001/" << "salotto-pc";
-        QTest::newRow("link, upper-case scheme") << "BRISCOLA://casa.example.org" << "casa.example.org";
-        QTest::newRow("link, IPv4") << "briscola://192.168.1.20:1001" << "192.168.1.20";
-        QTest::newRow("link, IPv4, other port") << "briscola://203.0.113.5:2001" << "203.0.113.5:2001";
-        QTest::newRow("link, IPv6") << "briscola://[2001:db8::7]:1001" << "2001:db8::7";
-        QTest::newRow("link, IPv6, no port") << "briscola://[2001:db8::7]" << "2001:db8::7";
-        QTest::newRow("link, IPv6, other port") << "briscola://[2001:db8::7]:1002" << "[2001:db8::7]:1002";
-        QTest::newRow("link, blanks around") << "  briscola://pc:1001 \n" << "pc";
-        QTest::newRow("bare name") << "salotto-pc" << "salotto-pc";
-        QTest::newRow("bare IPv4 with port") << "10.0.0.2:1001" << "10.0.0.2";
-        QTest::newRow("bare IPv6") << "fe80::1" << "fe80::1";
-        QTest::newRow("bare IPv6 in brackets") << "[::1]" << "::1";
-        QTest::newRow("bare IPv6 in brackets, port") << "[::1]:1003" << "[::1]:1003";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("scheme only") << "briscola://" << "";
-        QTest::newRow("other scheme") << "http://pc:1001" << "";
-        QTest::newRow("blank inside") << "briscola://my pc" << "";
-        QTest::newRow("path") << "briscola://pc/x" << "";
-        QTest::newRow("user part") << "briscola://ada@pc" << "";
-        QTest::newRow("IPv4 in brackets") << "briscola://[10.0.0.2]:1001" << "";
-        QTest::newRow("port 0") << "briscola://pc:0" << "";
-        QTest::newRow("port too big") << "briscola://pc:70000" << "";
-        QTest::newRow("port not a number") << "briscola://pc:abc" << "";
-        QTest::newRow("no closing bracket") << "briscola://[::1:1001" << "";
+        QTest::newRow("link, name") << "briscola://salotto-pc:1001"
+                                    << "salotto-pc";
+        QTest::newRow("link, name, no port") << "briscola://salotto-pc"
+                                             << "salotto-pc";
+        QTest::newRow("link, trailing slash") << "briscola://salotto-pc:1001/"
+                                              << "salotto-pc";
+        QTest::newRow("link, upper-case scheme") << "BRISCOLA://casa.example.org"
+                                                 << "casa.example.org";
+        QTest::newRow("link, IPv4") << "briscola://192.168.1.20:1001"
+                                    << "192.168.1.20";
+        QTest::newRow("link, IPv4, other port") << "briscola://203.0.113.5:2001"
+                                                << "203.0.113.5:2001";
+        QTest::newRow("link, IPv6") << "briscola://[2001:db8::7]:1001"
+                                    << "2001:db8::7";
+        QTest::newRow("link, IPv6, no port") << "briscola://[2001:db8::7]"
+                                             << "2001:db8::7";
+        QTest::newRow("link, IPv6, other port") << "briscola://[2001:db8::7]:1002"
+                                                << "[2001:db8::7]:1002";
+        QTest::newRow("link, blanks around") << "  briscola://pc:1001 \n"
+                                             << "pc";
+        QTest::newRow("bare name") << "salotto-pc"
+                                   << "salotto-pc";
+        QTest::newRow("bare IPv4 with port") << "10.0.0.2:1001"
+                                             << "10.0.0.2";
+        QTest::newRow("bare IPv6") << "fe80::1"
+                                   << "fe80::1";
+        QTest::newRow("bare IPv6 in brackets") << "[::1]"
+                                               << "::1";
+        QTest::newRow("bare IPv6 in brackets, port") << "[::1]:1003"
+                                                     << "[::1]:1003";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("scheme only") << "briscola://"
+                                     << "";
+        QTest::newRow("other scheme") << "http://pc:1001"
+                                      << "";
+        QTest::newRow("blank inside") << "briscola://my pc"
+                                      << "";
+        QTest::newRow("path") << "briscola://pc/x"
+                              << "";
+        QTest::newRow("user part") << "briscola://ada@pc"
+                                   << "";
+        QTest::newRow("IPv4 in brackets") << "briscola://[10.0.0.2]:1001"
+                                          << "";
+        QTest::newRow("port 0") << "briscola://pc:0"
+                                << "";
+        QTest::newRow("port too big") << "briscola://pc:70000"
+                                      << "";
+        QTest::newRow("port not a number") << "briscola://pc:abc"
+                                           << "";
+        QTest::newRow("no closing bracket") << "briscola://[::1:1001"
+                                            << "";
         QTest::newRow("control character") << QStringLiteral("briscola://pc\x01") << "";
-        QTest::newRow("leading dash") << "-pc" << "";
+        QTest::newRow("leading dash") << "-pc"
+                                      << "";
     }
     void voce()
     {
@@ -57,9 +84,12 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("link");
-        QTest::newRow("IPv4") << "192.168.1.20" << "briscola://192.168.1.20:1001";
-        QTest::newRow("IPv6") << "2001:db8::7" << "briscola://[2001:db8::7]:1001";
-        QTest::newRow("name") << "salotto-pc" << "briscola://salotto-pc:1001";
+        QTest::newRow("IPv4") << "192.168.1.20"
+                              << "briscola://192.168.1.20:1001";
+        QTest::newRow("IPv6") << "2001:db8::7"
+                              << "briscola://[2001:db8::7]:1001";
+        QTest::newRow("name") << "salotto-pc"
+                              << "briscola://salotto-pc:1001";
     }
     void linkETesto()
     {

@@ -50,12 +50,10 @@ private slots:
                               << QStringLiteral("SALOTTO-PC");
         QTest::newRow("address") << QStringLiteral("192.168.1.20") << QByteArray("192.168.1.20")
                                  << QStringLiteral("192.168.1.20");
-        QTest::newRow("blanks trimmed on reading") << QStringLiteral("  pc 2  ")
-                                                   << QByteArray("  pc 2  ")
-                                                   << QStringLiteral("pc 2");
-        QTest::newRow("one byte per character") << QStringLiteral("Caffè")
-                                                << QByteArray("Caff\xE8")
-                                                << QStringLiteral("Caffè");
+        QTest::newRow("blanks trimmed on reading")
+            << QStringLiteral("  pc 2  ") << QByteArray("  pc 2  ") << QStringLiteral("pc 2");
+        QTest::newRow("one byte per character")
+            << QStringLiteral("Caffè") << QByteArray("Caff\xE8") << QStringLiteral("Caffè");
     }
     void record()
     {
@@ -200,7 +198,9 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(programma).constData(), 0555) == 0);
 
         const QByteArray nuovo = ls::record(u"nuovo");
-        const QByteArray primaMia = proprio != kNessunFile ? proprio : accanto != kNessunFile ? accanto : QByteArray();
+        const QByteArray primaMia = proprio != kNessunFile   ? proprio
+                                    : accanto != kNessunFile ? accanto
+                                                             : QByteArray();
         QVERIFY(prova::comeUtenteComune([&] {
             CONTROLLA(!PostoRecord(p).accantoScrivibile());
             const auto l = ls::leggi(p);
@@ -257,7 +257,8 @@ private slots:
         tempo.start();
         QString motivo;
         QVERIFY(!ls::leggi(p, &motivo));
-        QVERIFY2(motivo.contains(p) && motivo.contains(QStringLiteral("not a plain file")), qPrintable(motivo));
+        QVERIFY2(motivo.contains(p) && motivo.contains(QStringLiteral("not a plain file")),
+                 qPrintable(motivo));
         QVERIFY(!ls::aggiungi(p, ls::record(u"uno")));
         QVERIFY(!ls::riscrivi(p, {ls::record(u"uno")}));
         QVERIFY(tempo.elapsed() < 5000);
@@ -271,13 +272,14 @@ private slots:
     void doveVaLaLista_data()
     {
         QTest::addColumn<QByteArray>("home"); // "<unset>": none; "@": a folder of the test's
-        QTest::addColumn<QByteArray>("xdg");  // "": unset; "@": a folder of the test's
+        QTest::addColumn<QByteArray>("xdg"); // "": unset; "@": a folder of the test's
         QTest::addColumn<bool>("scrive");
         QTest::newRow("HOME unset") << QByteArray("<unset>") << QByteArray() << false;
         QTest::newRow("HOME is /") << QByteArray("/") << QByteArray() << false;
         QTest::newRow("HOME relative") << QByteArray("casa") << QByteArray() << false;
         QTest::newRow("XDG_DATA_HOME relative") << QByteArray("@") << QByteArray("dati") << false;
-        QTest::newRow("HOME unset, XDG_DATA_HOME relative") << QByteArray("<unset>") << QByteArray("dati") << false;
+        QTest::newRow("HOME unset, XDG_DATA_HOME relative")
+            << QByteArray("<unset>") << QByteArray("dati") << false;
         QTest::newRow("normal HOME") << QByteArray("@") << QByteArray() << true;
         QTest::newRow("normal XDG_DATA_HOME") << QByteArray("<unset>") << QByteArray("@") << true;
     }
@@ -308,7 +310,8 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(mia));
         const QString sotto = QDir(mia).relativeFilePath(PostoRecord::cartellaUtente());
         QVERIFY(!sotto.startsWith(QStringLiteral("..")));
-        const QString allaRadice = QDir(QStringLiteral("/.local/share")).filePath(sotto + QStringLiteral("/server.ini"));
+        const QString allaRadice =
+            QDir(QStringLiteral("/.local/share")).filePath(sotto + QStringLiteral("/server.ini"));
         const QByteArray radicePrima = prova::impronta(allaRadice);
 
         if (home == "<unset>")
@@ -327,7 +330,8 @@ private slots:
         QVERIFY(letti && letti->isEmpty());
         const auto aggiunto = ls::aggiungi(p, ls::record(u"uno"));
         if (scrive) {
-            QVERIFY2(dove.startsWith(mia + u'/') && dove.endsWith(QStringLiteral("/server.ini")), qPrintable(dove));
+            QVERIFY2(dove.startsWith(mia + u'/') && dove.endsWith(QStringLiteral("/server.ini")),
+                     qPrintable(dove));
             QCOMPARE(aggiunto, std::optional<int>(1));
             QCOMPARE(contenuto(dove), ls::record(u"uno"));
         } else {
@@ -337,7 +341,8 @@ private slots:
         }
         // Nothing beside the executable, in the current folder or at the root.
         QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-        QCOMPARE(QDir(lavoro).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(lavoro).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QCOMPARE(prova::impronta(allaRadice), radicePrima);
     }
 

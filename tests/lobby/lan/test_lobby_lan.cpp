@@ -39,7 +39,7 @@ namespace {
 
 using prova::portaLibera;
 
-template <typename T>
+template<typename T>
 T aspetta(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
@@ -56,10 +56,12 @@ void scegli(ComboSemplice *combo, int riga)
 QByteArray leggiAlmeno(QTcpSocket &s, int n)
 {
     QByteArray dati;
-    const bool arrivati = QTest::qWaitFor([&] {
-        dati += s.readAll();
-        return dati.size() >= n;
-    }, 5000);
+    const bool arrivati = QTest::qWaitFor(
+        [&] {
+            dati += s.readAll();
+            return dati.size() >= n;
+        },
+        5000);
     Q_UNUSED(arrivati); // the caller compares what did arrive
     return dati;
 }
@@ -162,8 +164,7 @@ private slots:
         s->show();
         // Centred on the design area the screens live in.
         const QSize fuori = m_principale->size();
-        QCOMPARE(s->geometry(),
-                 QRect((fuori.width() - 407) / 2, (fuori.height() - 159) / 2, 407, 159));
+        QCOMPARE(s->geometry(), QRect((fuori.width() - 407) / 2, (fuori.height() - 159) / 2, 407, 159));
         QVERIFY(!s->cmdPlay->isVisible());
 
         TrasportoLan ospite;
@@ -190,8 +191,8 @@ private slots:
     void connessioneDallaListaEPlay()
     {
         const QString p = m_dir.filePath(QStringLiteral("connetti.ini"));
-        QVERIFY(listaserver::riscrivi(p, {listaserver::record(u"127.0.0.1"),
-                                           listaserver::record(u"  altro-pc")}));
+        QVERIFY(listaserver::riscrivi(
+            p, {listaserver::record(u"127.0.0.1"), listaserver::record(u"  altro-pc")}));
         QPointer<frmclient> c = nuovoOspite(QStringLiteral("Gina"));
         c->percorsoLista = p;
         c->show();
@@ -220,8 +221,7 @@ private slots:
         QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
         QCOMPARE(aspetta(prova::ricevi(host, -1)), QStringLiteral("Gina"));
         QCOMPARE(aspetta(prova::invia(host, QStringLiteral("Oste"))), QStringLiteral("Oste"));
-        QTRY_COMPARE(c->txtoutput->text(),
-                     QStringLiteral("Connecting ...\nwith Oste\nWait please ..."));
+        QTRY_COMPARE(c->txtoutput->text(), QStringLiteral("Connecting ...\nwith Oste\nWait please ..."));
         QCOMPARE(m_sessione->NomeServer, QStringLiteral("Oste"));
         QVERIFY(m_ruolo.isEmpty());
 
@@ -273,12 +273,12 @@ private slots:
         QTest::addColumn<int>("scelto");
 
         const QStringList due{QStringLiteral("pc-a"), QStringLiteral("pc-b")};
-        QTest::newRow("first in an empty list") << QStringList() << -1 << QStringLiteral(" pc-a ")
-                                                << QStringList{QStringLiteral("pc-a")} << 0;
-        QTest::newRow("new after others") << due << -1 << QStringLiteral("pc-c")
-                                          << (due + QStringList{QStringLiteral("pc-c")}) << 2;
-        QTest::newRow("new while another is picked") << due << 0 << QStringLiteral("pc-c")
-                                                     << (due + QStringList{QStringLiteral("pc-c")}) << 2;
+        QTest::newRow("first in an empty list")
+            << QStringList() << -1 << QStringLiteral(" pc-a ") << QStringList{QStringLiteral("pc-a")} << 0;
+        QTest::newRow("new after others")
+            << due << -1 << QStringLiteral("pc-c") << (due + QStringList{QStringLiteral("pc-c")}) << 2;
+        QTest::newRow("new while another is picked")
+            << due << 0 << QStringLiteral("pc-c") << (due + QStringList{QStringLiteral("pc-c")}) << 2;
         QTest::newRow("already listed") << due << -1 << QStringLiteral("pc-b") << due << 1;
         QTest::newRow("already listed, other case and blanks")
             << due << 0 << QStringLiteral("  PC-B") << due << 1;
@@ -377,7 +377,8 @@ private slots:
         QCOMPARE(c.ListaServer(), QList<QByteArray>{listaserver::record(u"pc-b")});
         const QList<QMessageBox *> box = c.findChildren<QMessageBox *>();
         QCOMPARE(box.size(), 1);
-        QVERIFY2(box.first()->text().contains(QStringLiteral("no folder of yours")), qPrintable(box.first()->text()));
+        QVERIFY2(box.first()->text().contains(QStringLiteral("no folder of yours")),
+                 qPrintable(box.first()->text()));
         QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -425,7 +426,8 @@ private slots:
             QVERIFY(avviso().startsWith(QStringLiteral("Cannot write the list of computers")));
         }
         QCOMPARE(c.txtserver->count(), 2);
-        QCOMPARE(c.ListaServer(), (QList<QByteArray>{listaserver::record(u"pc-a"), listaserver::record(u"pc-b")}));
+        QCOMPARE(c.ListaServer(),
+                 (QList<QByteArray>{listaserver::record(u"pc-a"), listaserver::record(u"pc-b")}));
         scegli(c.txtserver, 0);
         QTest::mouseClick(c.cmdDel, Qt::LeftButton);
         QVERIFY(avviso().startsWith(QStringLiteral("Cannot write the list of computers")));
@@ -560,7 +562,7 @@ private slots:
             primo.write(nome.sliced(30000));
         }
         QTRY_COMPARE(s->txtOutPut->text(), QStringLiteral("The connection was lost.\n"
-                                                         "No player is still connected on the network."));
+                                                          "No player is still connected on the network."));
         QVERIFY(!s->cmdPlay->isVisible());
         QTRY_VERIFY(primo.state() == QAbstractSocket::UnconnectedState);
         // Said once: the dropped guest's end brings no second notice.
@@ -611,8 +613,7 @@ private slots:
         QCOMPARE(aspetta(std::move(ascolto)), risultato::CONNESSO);
         QCOMPARE(aspetta(prova::ricevi(h, -1)), QStringLiteral("Gina"));
         QVERIFY(aspetta(h.invia(QStringLiteral("break"), Scadenza(-1))).ok());
-        QTRY_COMPARE(c->txtoutput->text(),
-                     QStringLiteral("Connecting ...\nwith break\nWait please ..."));
+        QTRY_COMPARE(c->txtoutput->text(), QStringLiteral("Connecting ...\nwith break\nWait please ..."));
         QVERIFY(aspetta(h.invia(QStringLiteral("Play"), Scadenza(-1))).ok());
         QTRY_COMPARE(m_ruolo, QStringLiteral("client"));
     }

@@ -69,7 +69,8 @@ void tavolo(QWidget *palco, const std::shared_ptr<Sessione> &sessione, const QSt
         QCoreApplication::exit(3);
     };
     t->mostraPunteggio = [t, chi, sessione, dopo] {
-        dice(QStringLiteral("%1 %2 %3").arg(chi).arg(sessione->puntiGiocatore).arg(sessione->puntiAvversario));
+        dice(
+            QStringLiteral("%1 %2 %3").arg(chi).arg(sessione->puntiGiocatore).arg(sessione->puntiAvversario));
         QTimer::singleShot(0, t, dopo);
     };
     t->show();
@@ -104,8 +105,8 @@ int casa()
     }
     QObject::connect(inoltro, &InoltroPorta::cambiato, lobby, [inoltro, lobby] {
         if (inoltro->stato() == InoltroPorta::Stato::Aperto)
-            dice(QStringLiteral("PUBLIC ") + inoltro->indirizzoPubblico() + QStringLiteral(" INVITE ") +
-                 lobby->invito().section(QLatin1Char('\n'), 0, 0));
+            dice(QStringLiteral("PUBLIC ") + inoltro->indirizzoPubblico() + QStringLiteral(" INVITE ")
+                 + lobby->invito().section(QLatin1Char('\n'), 0, 0));
         else if (inoltro->stato() != InoltroPorta::Stato::Chiesto)
             dice(QStringLiteral("ROUTER ") + lobby->lblIndirizzi->text().replace(u'\n', u' '));
     });
@@ -170,15 +171,19 @@ class TestRouterMiniupnpd : public QObject {
             qWarning("ip %s: %s", qPrintable(argomenti.join(u' ')), qPrintable(detto));
         return esito == 0;
     }
-    QString regole() { return eseguito({QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"),
-                                        ns(QStringLiteral("r")), QStringLiteral("nft"), QStringLiteral("list"),
-                                        QStringLiteral("ruleset")}); }
+    QString regole()
+    {
+        return eseguito({QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"),
+                         ns(QStringLiteral("r")), QStringLiteral("nft"), QStringLiteral("list"),
+                         QStringLiteral("ruleset")});
+    }
 
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("miniupnpd"), {QStringLiteral("/usr/sbin")}).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("nft"), {QStringLiteral("/usr/sbin")}).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("miniupnpd"), {QStringLiteral("/usr/sbin")})
+                .isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("nft"), {QStringLiteral("/usr/sbin")}).isEmpty())
             QSKIP("miniupnpd or nft is not installed (scripts/setup.sh installs them)");
         if (!ip({QStringLiteral("netns"), QStringLiteral("add"), ns(QStringLiteral("h"))}))
             QSKIP("network namespaces cannot be made here (the test needs root)");
@@ -234,9 +239,8 @@ private slots:
                 "allow 1-65535 192.168.77.0/24 1-65535\ndeny 0-65535 0.0.0.0/0 0-65535\n");
         c.close();
         m_miniupnpd.setProcessChannelMode(QProcess::MergedChannels);
-        m_miniupnpd.start(QStringLiteral("ip"),
-                          {"netns", "exec", r, "/usr/sbin/miniupnpd", "-f", conf, "-d", "-P",
-                           m_cartella.filePath(QStringLiteral("miniupnpd.pid"))});
+        m_miniupnpd.start(QStringLiteral("ip"), {"netns", "exec", r, "/usr/sbin/miniupnpd", "-f", conf, "-d",
+                                                 "-P", m_cartella.filePath(QStringLiteral("miniupnpd.pid"))});
         QVERIFY(m_miniupnpd.waitForStarted());
         QElapsedTimer t;
         t.start();
@@ -276,19 +280,21 @@ private slots:
         }
         // The lobby shows the router's public address, and the invitation names it.
         const QString porta = QString::number(invito::portaDelGioco());
-        QVERIFY2(detto.startsWith(QStringLiteral("PUBLIC 11.7.7.1 ")) &&
-                     detto.contains(QStringLiteral("briscola://11.7.7.1:") + porta),
+        QVERIFY2(detto.startsWith(QStringLiteral("PUBLIC 11.7.7.1 "))
+                     && detto.contains(QStringLiteral("briscola://11.7.7.1:") + porta),
                  qPrintable(detto));
         // The router forwards the game's port, and only it.
         const QString prima = regole();
-        QVERIFY2(prima.contains(QStringLiteral("dport ") + porta) &&
-                     prima.contains(QStringLiteral("192.168.77.2")), qPrintable(prima));
+        QVERIFY2(prima.contains(QStringLiteral("dport ") + porta)
+                     && prima.contains(QStringLiteral("192.168.77.2")),
+                 qPrintable(prima));
         QCOMPARE(prima.count(QStringLiteral("dnat")), 1);
 
         QProcess guest;
         guest.setProcessEnvironment(env);
         guest.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        guest.start(QStringLiteral("ip"), {"netns", "exec", ns(QStringLiteral("w")), se, "--ospite", "11.7.7.1"});
+        guest.start(QStringLiteral("ip"),
+                    {"netns", "exec", ns(QStringLiteral("w")), se, "--ospite", "11.7.7.1"});
         QVERIFY(guest.waitForStarted());
         QVERIFY(guest.waitForFinished(60000));
         const QString ospite = QString::fromUtf8(guest.readAllStandardOutput()).trimmed();
@@ -299,7 +305,8 @@ private slots:
         // A whole game: the two sides agree on the points, which make 120.
         const QStringList g = ospite.split(u' ');
         QCOMPARE(g.value(0), QStringLiteral("GUEST"));
-        QVERIFY2(detto.contains(QStringLiteral("HOST %1 %2\n").arg(g.value(2), g.value(1))), qPrintable(detto));
+        QVERIFY2(detto.contains(QStringLiteral("HOST %1 %2\n").arg(g.value(2), g.value(1))),
+                 qPrintable(detto));
         QCOMPARE(g.value(1).toInt() + g.value(2).toInt(), 120);
         QVERIFY(detto.contains(QStringLiteral("CLOSED")));
         // The session ended: the router forwards nothing any more.

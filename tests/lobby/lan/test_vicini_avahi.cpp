@@ -134,7 +134,8 @@ private slots:
     {
         for (const char *programma : {"avahi-daemon", "dbus-daemon"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(programma),
-                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")}).isEmpty())
+                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
+                    .isEmpty())
                 QSKIP("avahi-daemon or dbus-daemon is not installed (scripts/setup.sh installs them)");
         if (!ip({QStringLiteral("netns"), QStringLiteral("add"), m_ns}))
             QSKIP("network namespaces cannot be made here (the test needs root)");
@@ -153,16 +154,18 @@ private slots:
         scrivi(QStringLiteral("bus.conf"),
                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig><type>system</type><listen>" + bus().toUtf8() + "</listen><auth>EXTERNAL</auth>\n"
-               "<policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
-               "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
+               "<busconfig><type>system</type><listen>"
+                   + bus().toUtf8()
+                   + "</listen><auth>EXTERNAL</auth>\n"
+                     "<policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
+                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/></policy></busconfig>\n");
         scrivi(QStringLiteral("avahi.conf"),
                "[server]\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=d0\nenable-dbus=yes\n"
                "[publish]\npublish-hinfo=no\npublish-workstation=no\n");
         m_dbus.setProcessChannelMode(QProcess::MergedChannels);
-        m_dbus.start(QStringLiteral("ip"), {"netns", "exec", m_ns, "dbus-daemon", "--config-file",
-                                            m_cartella.filePath(QStringLiteral("bus.conf")), "--nofork",
-                                            "--print-address"});
+        m_dbus.start(QStringLiteral("ip"),
+                     {"netns", "exec", m_ns, "dbus-daemon", "--config-file",
+                      m_cartella.filePath(QStringLiteral("bus.conf")), "--nofork", "--print-address"});
         QVERIFY(m_dbus.waitForStarted());
         QVERIFY(attendi([&] { return m_dbus.canReadLine(); }, 5000));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -179,10 +182,12 @@ private slots:
                        m_cartella.filePath(QStringLiteral("avahi.conf"))});
         QVERIFY(m_avahi.waitForStarted());
         QString detto;
-        QVERIFY2(attendi([&] {
-                     detto += QString::fromUtf8(m_avahi.readAll());
-                     return detto.contains(QStringLiteral("Server startup complete"));
-                 }, 10000),
+        QVERIFY2(attendi(
+                     [&] {
+                         detto += QString::fromUtf8(m_avahi.readAll());
+                         return detto.contains(QStringLiteral("Server startup complete"));
+                     },
+                     10000),
                  qPrintable(detto));
     }
 
@@ -206,8 +211,8 @@ private slots:
         QProcess copia;
         copia.setProcessEnvironment(env);
         copia.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copia.start(QStringLiteral("ip"), {"netns", "exec", m_ns, QCoreApplication::applicationFilePath(),
-                                           "--vicini", lista});
+        copia.start(QStringLiteral("ip"),
+                    {"netns", "exec", m_ns, QCoreApplication::applicationFilePath(), "--vicini", lista});
         QVERIFY(copia.waitForFinished(40000));
         QCOMPARE(QString::fromUtf8(copia.readAllStandardOutput()).trimmed(), QStringLiteral("OK"));
         QCOMPARE(copia.exitCode(), 0);

@@ -88,14 +88,16 @@ class TestLobbyModem : public QObject {
     }
     frmmodcli *nuovoOspite(const QString &dispositivo = QStringLiteral("/dev/does-not-exist"))
     {
-        auto *f = new frmmodcli(principale, nuovaSessione(Ruolo::Ospite, QStringLiteral("Bruno"), dispositivo));
+        auto *f =
+            new frmmodcli(principale, nuovaSessione(Ruolo::Ospite, QStringLiteral("Bruno"), dispositivo));
         f->gioca = [this] { tavoli += QStringLiteral("client"); };
         f->nessunModem = [this] { ++indietro; };
         return f;
     }
     frmmodser *nuovoHost(const QString &dispositivo)
     {
-        auto *f = new frmmodser(principale, nuovaSessione(Ruolo::Ospitante, QStringLiteral("Carla"), dispositivo));
+        auto *f =
+            new frmmodser(principale, nuovaSessione(Ruolo::Ospitante, QStringLiteral("Carla"), dispositivo));
         f->gioca = [this] { tavoli += QStringLiteral("server"); };
         f->nessunModem = [this] { ++indietro; };
         return f;
@@ -198,8 +200,10 @@ private slots:
         QLineEdit *riga = f->txtnumber->riga;
         QTest::keyClicks(riga, QStringLiteral("0612345"));
         QTest::keyClick(riga, Qt::Key_Return);
-        QCOMPARE(dialoghi.prompt, QStringList{QStringLiteral(
-            "Digitare il nome da associare a questo numero di telefono|Salvataggio numero telefonico")});
+        QCOMPARE(
+            dialoghi.prompt,
+            QStringList{QStringLiteral(
+                "Digitare il nome da associare a questo numero di telefono|Salvataggio numero telefonico")});
         dialoghi.nome = QStringLiteral("Un nome molto lungo di trenta c");
         riga->setText(QStringLiteral("777"));
         QTest::keyClick(riga, Qt::Key_Return);
@@ -345,7 +349,8 @@ private slots:
         {
             TrasportoModem primo;
             primo.setDispositivi({centrale.percorso(g)});
-            QCOMPARE(QCoro::waitFor(prova::connetti(primo, QStringLiteral("100"))), QStringLiteral("CONNESSO"));
+            QCOMPARE(QCoro::waitFor(prova::connetti(primo, QStringLiteral("100"))),
+                     QStringLiteral("CONNESSO"));
             QCOMPARE(QCoro::waitFor(prova::ricevi(primo, Scadenza(-1))), QStringLiteral("Carla"));
             QCOMPARE(QCoro::waitFor(prova::invia(primo, QStringLiteral("Bruno"), Scadenza(-1))), QString());
             QTRY_VERIFY(f->cmdplay->isVisible());
@@ -388,10 +393,12 @@ private slots:
             QVERIFY(porta.open(QIODevice::ReadWrite));
             QByteArray letti;
             auto leggiFinoA = [&](const QByteArray &atteso) {
-                return QTest::qWaitFor([&] {
-                    letti += porta.readAll();
-                    return letti.contains(atteso);
-                }, 10000);
+                return QTest::qWaitFor(
+                    [&] {
+                        letti += porta.readAll();
+                        return letti.contains(atteso);
+                    },
+                    10000);
             };
             porta.write("ATDT100\r");
             QVERIFY(leggiFinoA("CONNECT"));
@@ -411,7 +418,9 @@ private slots:
                 QTest::qWait(100);
                 porta.write(nome.sliced(30000) + "~\r\n");
             }
-            QTRY_VERIFY_WITH_TIMEOUT(!f || f->lblinfo->text() == QStringLiteral("The call was lost: waiting for the next one."), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !f || f->lblinfo->text() == QStringLiteral("The call was lost: waiting for the next one."),
+                10000);
             QVERIFY(f);
             QVERIFY(!f->cmdplay->isVisible());
             // The call is hung up, without waiting for the caller to go.
@@ -430,9 +439,12 @@ private slots:
     {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("perche");
-        QTest::newRow("busy") << "200" << "The line is busy.";
-        QTest::newRow("nobody answers") << "100" << "Nobody answered the call.";
-        QTest::newRow("no carrier") << "999" << "No carrier: the call did not reach another modem.";
+        QTest::newRow("busy") << "200"
+                              << "The line is busy.";
+        QTest::newRow("nobody answers") << "100"
+                                        << "Nobody answered the call.";
+        QTest::newRow("no carrier") << "999"
+                                    << "No carrier: the call did not reach another modem.";
         QTest::newRow("disconnect while dialling") << "100" << QString();
     }
     void chiamataFallita()
@@ -544,9 +556,8 @@ private slots:
         const int h = centrale.aggiungiLinea(QStringLiteral("100"));
         const int g = centrale.aggiungiLinea(QStringLiteral("200"));
         QByteArray dalHost, dallOspite;
-        connect(&centrale, &EmulatoreModem::passati, this, [&](int i, const QByteArray &dati) {
-            (i == h ? dalHost : dallOspite) += dati;
-        });
+        connect(&centrale, &EmulatoreModem::passati, this,
+                [&](int i, const QByteArray &dati) { (i == h ? dalHost : dallOspite) += dati; });
 
         auto *modemHost = new TrasportoModem;
         modemHost->setDispositivi({centrale.percorso(h)});
@@ -572,8 +583,12 @@ private slots:
         QTest::mouseClick(s->cmdplay, Qt::LeftButton);
         QTRY_COMPARE(tavoli.size(), 2);
 
-        QCOMPARE(dalHost, QByteArray("Nicol\xF2~\r\n" "Zo\xEB~\r\n" "Play~\r\n"));
-        QCOMPARE(dallOspite, QByteArray("Nicol\xF2~\r\n" "Zo\xEB~\r\n" "Play~\r\n"));
+        QCOMPARE(dalHost, QByteArray("Nicol\xF2~\r\n"
+                                     "Zo\xEB~\r\n"
+                                     "Play~\r\n"));
+        QCOMPARE(dallOspite, QByteArray("Nicol\xF2~\r\n"
+                                        "Zo\xEB~\r\n"
+                                        "Play~\r\n"));
         host->termina();
     }
 };

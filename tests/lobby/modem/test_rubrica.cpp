@@ -30,23 +30,31 @@ private slots:
         QTest::addColumn<QString>("telefono");
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<QString>("voce"); // the list entry, blanks trimmed
-        QTest::newRow("first") << 1 << "Anna" << "0612345"
-            << QByteArray(" 1Anna                  0612345                 ") << " 1Anna";
-        QTest::newRow("two digits") << 10 << "" << ""
-            << QByteArray("10") + QByteArray(46, ' ') << "10";
-        QTest::newRow("long name cut, number intact") << 3 << "Bartolomeo Dal Pozzo Rossi" << "+39 06 1234 5678 90"
-            << QByteArray(" 3Bartolomeo Dal Pozzo R+39 06 1234 5678 90     ") << " 3Bartolomeo Dal Pozzo R";
-        QTest::newRow("full number field") << 99 << "Zeta" << "123456789012345678901234"
-            << QByteArray("99Zeta                  123456789012345678901234") << "99Zeta";
+        QTest::newRow("first") << 1 << "Anna"
+                               << "0612345" << QByteArray(" 1Anna                  0612345                 ")
+                               << " 1Anna";
+        QTest::newRow("two digits") << 10 << ""
+                                    << "" << QByteArray("10") + QByteArray(46, ' ') << "10";
+        QTest::newRow("long name cut, number intact")
+            << 3 << "Bartolomeo Dal Pozzo Rossi"
+            << "+39 06 1234 5678 90" << QByteArray(" 3Bartolomeo Dal Pozzo R+39 06 1234 5678 90     ")
+            << " 3Bartolomeo Dal Pozzo R";
+        QTest::newRow("full number field")
+            << 99 << "Zeta"
+            << "123456789012345678901234" << QByteArray("99Zeta                  123456789012345678901234")
+            << "99Zeta";
         QTest::newRow("accent, one byte") << 4 << QString::fromUtf8("Niccolò") << "1"
-            << QByteArray(" 4Niccol\xF2               1                       ") << QString::fromUtf8(" 4Niccolò");
+                                          << QByteArray(" 4Niccol\xF2               1                       ")
+                                          << QString::fromUtf8(" 4Niccolò");
         // Windows-1252, as on the network: the euro sign has a byte of its own.
         QTest::newRow("euro sign") << 5 << QString::fromUtf8("Caffè €") << QString::fromUtf8("€1")
-            << QByteArray(" 5Caff\xE8 \x80               \x80" "1                      ")
-            << QString::fromUtf8(" 5Caffè €");
+                                   << QByteArray(" 5Caff\xE8 \x80               \x80"
+                                                 "1                      ")
+                                   << QString::fromUtf8(" 5Caffè €");
         // One "?" per character the code page lacks, also beyond the basic
         // plane; the name is cut at 22 characters, not at 22 UTF-16 units.
-        QTest::newRow("outside the code page") << 6 << QString::fromUtf8("日本😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀x") << "3"
+        QTest::newRow("outside the code page")
+            << 6 << QString::fromUtf8("日本😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀x") << "3"
             << QByteArray(" 6??????????????????????3                       ") << " 6??????????????????????";
     }
     void record()
@@ -71,11 +79,19 @@ private slots:
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("telefono");
-        QTest::newRow("NUL padding") << QByteArray(" 1Anna") + QByteArray(18, '\0') + QByteArray("0612").leftJustified(24, '\0')
+        QTest::newRow("NUL padding") << QByteArray(" 1Anna") + QByteArray(18, '\0')
+                                            + QByteArray("0612").leftJustified(24, '\0')
                                      << QStringLiteral(" 1Anna") << QStringLiteral("0612");
-        QTest::newRow("text after a NUL") << QByteArray(" 2Bo\0xyz", 9).leftJustified(24, ' ') + QByteArray("12\0" "99", 5).leftJustified(24, ' ')
+        QTest::newRow("text after a NUL") << QByteArray(" 2Bo\0xyz", 9).leftJustified(24, ' ')
+                                                 + QByteArray("12\0"
+                                                              "99",
+                                                              5)
+                                                       .leftJustified(24, ' ')
                                           << QStringLiteral(" 2Bo") << QStringLiteral("12");
-        QTest::newRow("control bytes") << QByteArray(" 3Lu\x01\x1b" "ca").leftJustified(24, ' ') + QByteArray("\t55\x7f").leftJustified(24, ' ')
+        QTest::newRow("control bytes") << QByteArray(" 3Lu\x01\x1b"
+                                                     "ca")
+                                                  .leftJustified(24, ' ')
+                                              + QByteArray("\t55\x7f").leftJustified(24, ' ')
                                        << QStringLiteral(" 3Lu  ca") << QStringLiteral("55");
         QTest::newRow("all NUL") << QByteArray(48, '\0') << QString() << QString();
     }

@@ -40,14 +40,13 @@ void centra(QWidget *schermo)
         return;
     // The main window's design area (the screens' parent), at its scale.
     const QSize principale = genitore->size();
-    schermo->move((principale.width() - schermo->width()) / 2,
-                  (principale.height() - schermo->height()) / 2);
+    schermo->move((principale.width() - schermo->width()) / 2, (principale.height() - schermo->height()) / 2);
 }
 
 QMessageBox *avvisa(QWidget *schermo, const QString &testo)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                                testo, QMessageBox::Ok, schermo);
+    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), testo,
+                                QMessageBox::Ok, schermo);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

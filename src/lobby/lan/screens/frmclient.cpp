@@ -22,18 +22,17 @@ namespace {
 QString chiediConDialogo(QWidget *genitore)
 {
     bool ok = false;
-    const QString testo = QInputDialog::getText(
-        genitore, frmclient::tr("Add computer"),
-        frmclient::tr("Name or address of the computer that starts the game:"),
-        QLineEdit::Normal, QString(), &ok);
+    const QString testo =
+        QInputDialog::getText(genitore, frmclient::tr("Add computer"),
+                              frmclient::tr("Name or address of the computer that starts the game:"),
+                              QLineEdit::Normal, QString(), &ok);
     return ok ? testo : QString();
 }
 } // namespace
 
 frmclient::frmclient(QWidget *parent, std::shared_ptr<Sessione> sessione)
-    : QWidget(parent), percorsoLista(listaserver::percorsoPredefinito()),
-      chiediComputer(chiediConDialogo), m_sessione(sessione),
-      m_stretta(new Stretta(std::move(sessione), this))
+    : QWidget(parent), percorsoLista(listaserver::percorsoPredefinito()), chiediComputer(chiediConDialogo),
+      m_sessione(sessione), m_stretta(new Stretta(std::move(sessione), this))
 {
     setObjectName(QStringLiteral("frmclient"));
     setWindowTitle(QStringLiteral("client TCP"));
@@ -214,7 +213,7 @@ void frmclient::cmdBrowse_Click()
 {
     if (m_lista.size() >= listaserver::kMassimo) {
         lobby::avvisa(this, tr("The list already holds %1 computers: "
-                                           "remove one before adding another.")
+                               "remove one before adding another.")
                                 .arg(listaserver::kMassimo));
         return;
     }
@@ -277,10 +276,7 @@ void frmclient::scritturaFallita(const QString &testo)
     lobby::avvisa(this, testo);
 }
 
-void frmclient::aggiungiRiga(const QString &riga)
-{
-    txtoutput->setText(txtoutput->text() + u'\n' + riga);
-}
+void frmclient::aggiungiRiga(const QString &riga) { txtoutput->setText(txtoutput->text() + u'\n' + riga); }
 
 void frmclient::hostPerso()
 {
@@ -290,7 +286,7 @@ void frmclient::hostPerso()
     if (Rete *rete = m_sessione->rete())
         rete->Interrompi(); // the wait for the host's messages ends here
     lobby::avvisa(this, tr("The connection to the other player was lost. "
-                                       "You can connect again."));
+                           "You can connect again."));
 }
 
 QCoro::Task<> frmclient::cmdconnect_Click()
@@ -315,17 +311,14 @@ QCoro::Task<> frmclient::cmdconnect_Click()
             gioca();
         close();
         co_return;
-    case FineStretta::Perso:
-        hostPerso();
-        co_return;
+    case FineStretta::Perso: hostPerso(); co_return;
     case FineStretta::Fermato:
         // Interrupted (Disconnect): Connect can be tried again, unless the
         // session is over.
         if (m_sessione->terminata())
             co_return;
         break;
-    default:
-        break;
+    default: break;
     }
     m_inCorso = false;
 }

@@ -117,10 +117,7 @@ void frmserver::setChiediAlRouter(bool si)
     mostraRouter();
 }
 
-QString frmserver::nomeAnnunciato() const
-{
-    return m_nomeAnnunciato;
-}
+QString frmserver::nomeAnnunciato() const { return m_nomeAnnunciato; }
 
 // The lobby is waiting: it says so on the local network, and asks the router.
 void frmserver::avviaVicini()
@@ -204,10 +201,7 @@ QString frmserver::invito() const
     return invito::testo(m_sessione->NomeServer, invito::link(host, invito::portaDelGioco()));
 }
 
-void frmserver::aggiungiRiga(const QString &riga)
-{
-    txtOutPut->setText(txtOutPut->text() + u'\n' + riga);
-}
+void frmserver::aggiungiRiga(const QString &riga) { txtOutPut->setText(txtOutPut->text() + u'\n' + riga); }
 
 // One wait for a guest: the handshake runs in the core; this screen says
 // how it goes. A guest lost on the way is said once, and the next wait starts.
@@ -223,20 +217,18 @@ QCoro::Task<> frmserver::Form_Activate()
         aggiungiRiga(tr("Click 'Play' button to continue."));
         cmdPlay->show();
         break;
-    case FineStretta::Perso:
-        ospitePerso();
-        break;
+    case FineStretta::Perso: ospitePerso(); break;
     case FineStretta::NonRiuscito: {
         Rete *rete = m_sessione->rete();
         // The transport says which port and why ("port 1001: ...").
         const QString errore = rete ? rete->perche() : QString();
-        txtOutPut->setText(tr("Cannot wait for players on %1.")
-                               .arg(errore.section(QLatin1Char(':'), 0, 0)));
-        QMessageBox *box = lobby::avvisa(this, tr(
-            "Cannot wait for players on %1\n\n"
-            "Another program, or another copy of this game, may be using the port: "
-            "close it and try again. On Linux, a port below 1024 needs the permission "
-            "to open it: see the notes on playing over the network.").arg(errore));
+        txtOutPut->setText(tr("Cannot wait for players on %1.").arg(errore.section(QLatin1Char(':'), 0, 0)));
+        QMessageBox *box =
+            lobby::avvisa(this, tr("Cannot wait for players on %1\n\n"
+                                   "Another program, or another copy of this game, may be using the port: "
+                                   "close it and try again. On Linux, a port below 1024 needs the permission "
+                                   "to open it: see the notes on playing over the network.")
+                                    .arg(errore));
         // Once the user has read it, the lobby goes: choosing the entry
         // again opens a new one, which tries the port again. The port is
         // not held meanwhile.
@@ -259,7 +251,7 @@ void frmserver::ospitePerso()
 {
     cmdPlay->hide();
     txtOutPut->setText(tr("The connection was lost.\n"
-                                      "No player is still connected on the network."));
+                          "No player is still connected on the network."));
     Form_Activate();
 }
 

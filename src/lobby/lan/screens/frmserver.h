@@ -59,7 +59,6 @@ public:
     // it does (empty: not announced, or no Avahi daemon).
     QString nomeAnnunciato() const;
 
-
 protected:
     // The handshake starts the first time the screen is shown; later
     // activations only centre it again, so a connection made is never

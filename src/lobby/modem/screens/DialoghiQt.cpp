@@ -14,10 +14,7 @@ QWidget *genitore() { return Schermi::contenitore ? Schermi::contenitore() : nul
 QString titolo() { return QGuiApplication::applicationDisplayName(); }
 } // namespace
 
-void DialoghiQt::avviso(const QString &testo)
-{
-    QMessageBox::information(genitore(), titolo(), testo);
-}
+void DialoghiQt::avviso(const QString &testo) { QMessageBox::information(genitore(), titolo(), testo); }
 
 bool DialoghiQt::domanda(const QString &testo)
 {

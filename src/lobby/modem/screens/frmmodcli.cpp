@@ -185,9 +185,7 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
             gioca();
         close();
         break;
-    case FineStretta::AltroTesto:
-        m_rubrica.chiudi();
-        break;
+    case FineStretta::AltroTesto: m_rubrica.chiudi(); break;
     case FineStretta::Perso:
         // The host's name never came.
         lblinfo->setText(tr("with %1").arg(risultato::BREAK));
@@ -200,9 +198,7 @@ QCoro::Task<> frmmodcli::cmdCall_Click()
         // Not from inside the show or the click that started the probe.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
-    case FineStretta::LineaPersa:
-        lineaPersa();
-        break;
+    case FineStretta::LineaPersa: lineaPersa(); break;
     case FineStretta::NonRiuscito: {
         // The modem gave up on the call (busy, no answer...): the player is
         // told why, and may call again.

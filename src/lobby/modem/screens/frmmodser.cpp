@@ -95,9 +95,7 @@ QCoro::Task<> frmmodser::Form_Activate()
         cmdplay->setEnabled(true);
         cmdplay->show();
         break;
-    case FineStretta::Perso:
-        ospitePerso();
-        break;
+    case FineStretta::Perso: ospitePerso(); break;
     case FineStretta::NessunModem:
         // The choice screen goes back to its first choices and this screen
         // goes; the line is dropped at once.
@@ -108,9 +106,7 @@ QCoro::Task<> frmmodser::Form_Activate()
         // Not from inside the show or the click that started the probe.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
-    case FineStretta::LineaPersa:
-        lineaPersa();
-        break;
+    case FineStretta::LineaPersa: lineaPersa(); break;
     default:
         // The link was stopped: there is no call to go on with.
         break;
