@@ -89,7 +89,7 @@ private slots:
         QTest::qWait(20); // the emulator hears of the open
         t.scrivi("ATC1\r");
         QTRY_COMPARE(t.letture, (QList<QByteArray>{"ATC1\r", "\r\nOK\r\n"}));
-        QVERIFY(t.quando[1] - t.quando[0] >= EmulatoreModem::kRisultato * 1000 - 5);
+        QVERIFY(double(t.quando[1] - t.quando[0]) >= EmulatoreModem::kRisultato * 1000 - 5);
 
         t.svuota();
         t.scrivi("ATE0I\r");
@@ -123,14 +123,14 @@ private slots:
         chi->scrivi("ATDT 2\r\n");
         QTRY_COMPARE(chiamato.lettura("\r\nRING\r\n"), 0);
         QCOMPARE(chi->letture, QList<QByteArray>{"ATDT 2\r"});
-        QVERIFY(chiamato.quando[0] >= EmulatoreModem::kComposizione * 100 - 5);
+        QVERIFY(double(chiamato.quando[0]) >= EmulatoreModem::kComposizione * 100 - 5);
         QTRY_COMPARE(chiamato.lettura("\r\nRING\r\n", 1), 1); // it rings again
         QVERIFY(chiamato.quando[1] - chiamato.quando[0] >= 200 - 5);
 
         chiamato.svuota();
         chiamato.scrivi("ATA\r\n");
         QTRY_COMPARE(chiamato.letture, (QList<QByteArray>{"ATA\r", "\r\nCONNECT 9600\r\n"}));
-        QVERIFY(chiamato.quando[1] - chiamato.quando[0] >= EmulatoreModem::kAddestramento * 100 - 5);
+        QVERIFY(double(chiamato.quando[1] - chiamato.quando[0]) >= EmulatoreModem::kAddestramento * 100 - 5);
         QTRY_COMPARE(chi->letture, (QList<QByteArray>{"ATDT 2\r", "\r\nCONNECT 9600\r\n"}));
         QVERIFY(centrale.inLinea(a) && centrale.inLinea(b));
 
@@ -181,7 +181,7 @@ private slots:
             chi.scrivi(" ");
         QTRY_COMPARE(chi.ultima(), rapporto);
         if (!rinuncia)
-            QVERIFY(t.elapsed() >= EmulatoreModem::kNessunaRisposta * 10 - 5);
+            QVERIFY(double(t.elapsed()) >= EmulatoreModem::kNessunaRisposta * 10 - 5);
         const qsizetype squilli = chiamato.letture.size();
         QTest::qWait(100); // three ring intervals
         QCOMPARE(chiamato.letture.size(), squilli);

@@ -53,7 +53,8 @@ double tempoCpu()
 {
     rusage r{};
     ::getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+           + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 // A real second with the event loop running, as a waiting program spends it.
