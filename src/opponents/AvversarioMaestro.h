@@ -1,38 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The master computer at the table. Like the designed computer it shuffles on
-// its own side and never touches a link; it chooses its cards with the search
-// of `sceltaMaestro`, on the view the turn runner gives it and nothing else.
+// The master computer at the table: it chooses with `sceltaMaestro`.
 
+#include "AvversarioCercatore.h"
 #include "Maestro.h"
-#include "base/Casuale.h"
-#include "AvversarioComputer.h"
-
-#include <QFuture>
-#include <optional>
 
 namespace orvento {
 
-// The master computer's choice for this view, searched on the thread pool
-// with a generator seeded from the clock; the future holds the hand slot.
-// The job keeps its own copies, so nothing of the caller need outlive it.
-QFuture<int> sceltaMaestroInDisparte(const Situazione &situazione, const ParametriMaestro &parametri = {});
+using AvversarioMaestro = AvversarioCercatore<ParametriMaestro, sceltaMaestro>;
 
-class AvversarioMaestro : public ComputerAlTavolo {
-public:
-    // With a generator, every choice draws from it and is made within the
-    // call (self-play, tests: a seed repeats a run). Without, each choice
-    // draws from a generator seeded from the clock and the search runs on
-    // the thread pool: the caller's event loop goes on while it thinks.
-    explicit AvversarioMaestro(Casuale *rnd = nullptr, ParametriMaestro parametri = {})
-        : m_rnd(rnd), m_parametri(parametri)
-    {}
-
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &situazione) override;
-
-private:
-    Casuale *m_rnd;
-    ParametriMaestro m_parametri;
-};
+// The master computer's choice for this view, on the thread pool (the Hint).
+inline QFuture<int> sceltaMaestroInDisparte(const Situazione &situazione,
+                                            const ParametriMaestro &parametri = {})
+{
+    return AvversarioMaestro::inDisparte(situazione, parametri);
+}
 
 } // namespace orvento
