@@ -429,6 +429,17 @@ int primoSlotPieno(const Situazione &s)
     return 0;
 }
 
+int sceltaSenzaRicerca(const Situazione &s)
+{
+    Maschera mano = 0;
+    for (const Carta c : s.mano)
+        if (cartaValida(c))
+            mano |= bit(c);
+    const Carta c = sceltaRapida(regole(s.semeBriscola), mano, cartaValida(s.tavolo) ? s.tavolo : 0);
+    const int slot = slotDi(s, c);
+    return slot >= 0 ? slot : primoSlotPieno(s);
+}
+
 } // namespace ricerca
 
 using namespace ricerca;
@@ -460,17 +471,8 @@ int sceltaForte(const Situazione &s, Casuale &rnd, const ParametriForte &p, Stat
 {
     StatisticheForte st;
     Vista v;
-    if (!leggi(s, v)) {
-        // A view that does not add up cannot be sampled: play by the quick
-        // rule on the own hand.
-        Maschera mano = 0;
-        for (const Carta c : s.mano)
-            if (cartaValida(c))
-                mano |= bit(c);
-        const Carta c = sceltaRapida(regole(s.semeBriscola), mano, cartaValida(s.tavolo) ? s.tavolo : 0);
-        const int slot = slotDi(s, c);
-        return slot >= 0 ? slot : primoSlotPieno(s);
-    }
+    if (!leggi(s, v))
+        return sceltaSenzaRicerca(s);
 
     Carta mosse[3];
     const int k = carte(v.mia, mosse);

@@ -360,17 +360,8 @@ int sceltaMaestro(const Situazione &s, Casuale &rnd, const ParametriMaestro &p, 
 {
     StatisticheForte st;
     Vista v;
-    if (!leggi(s, v)) {
-        // A view that does not add up cannot be searched: play by the quick
-        // rule on the own hand.
-        Maschera mano = 0;
-        for (const Carta c : s.mano)
-            if (cartaValida(c))
-                mano |= bit(c);
-        const Carta c = sceltaRapida(regole(s.semeBriscola), mano, cartaValida(s.tavolo) ? s.tavolo : 0);
-        const int slot = slotDi(s, c);
-        return slot >= 0 ? slot : primoSlotPieno(s);
-    }
+    if (!leggi(s, v))
+        return sceltaSenzaRicerca(s);
     Carta mosse[3];
     const int k = carte(v.mia, mosse);
     if (k == 1)

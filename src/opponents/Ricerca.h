@@ -95,5 +95,8 @@ double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevist
 // The slot that holds card c (-1 if none), and the first slot that holds a card.
 int slotDi(const Situazione &s, Carta c);
 int primoSlotPieno(const Situazione &s);
+// The card of a view that does not add up and cannot be searched: the quick
+// rule on the own hand.
+int sceltaSenzaRicerca(const Situazione &s);
 
 } // namespace orvento::ricerca

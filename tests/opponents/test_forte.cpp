@@ -7,6 +7,7 @@
 #include "opponents/AvversarioComputer.h"
 #include "opponents/AvversarioForte.h"
 #include "opponents/Forte.h"
+#include "support/SoloLaVista.h"
 
 #include <QTest>
 #include <algorithm>
@@ -16,79 +17,13 @@ using namespace orvento;
 
 namespace {
 
-// Plays slot 0 whenever it holds a card: the cards it has never played stay
-// unseen by the other side, and its plays depend on the deck positions only.
-class SempreIlPrimo : public Giocatore {
-public:
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        for (int slot = 0; slot < 3; ++slot)
-            if (s.mano[slot] != 0)
-                co_return slot;
-        co_return std::nullopt;
-    }
-};
-
-// The strong computer in seat B, playing a deck given by the test (as the
-// guest's seat receives it) and keeping every view it got with its choice.
-class ForteConMazzo : public Avversario {
-public:
-    // Fewer deals than in play: what is checked here (the choice depends on
-    // the view alone) holds for any number, and the suite also runs under
-    // the sanitizers, many times slower.
-    ForteConMazzo(const Ordine &mazzo, std::uint64_t seme)
-        : m_mazzo(mazzo), m_rnd(seme), m_forte(&m_rnd, pochiMondi())
-    {}
-    static ParametriForte pochiMondi()
-    {
-        ParametriForte p;
-        p.mondi = 60;
-        return p;
-    }
-
-    struct Scelta {
-        Situazione vista;
-        std::optional<int> slot;
-    };
-    std::vector<Scelta> scelte;
-
-    QString nome() const override { return QStringLiteral("Computer"); }
-    bool mazzoQui() const override { return false; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return m_mazzo; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        const std::optional<int> slot = co_await m_forte.prossimaCarta(s);
-        scelte.push_back({s, slot});
-        co_return slot;
-    }
-
-private:
-    Ordine m_mazzo;
-    Casuale m_rnd;
-    AvversarioForte m_forte;
-};
-
-bool stessaVista(const Situazione &a, const Situazione &b)
+// Fewer deals than in play: the view-only check holds for any number, and
+// the suite also runs under the sanitizers, many times slower.
+ParametriForte pochiMondi()
 {
-    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola
-           && a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite
-           && a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui
-           && a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
-}
-
-std::vector<ForteConMazzo::Scelta> giocaCon(const Ordine &mazzo, std::uint64_t seme)
-{
-    SempreIlPrimo a;
-    ForteConMazzo b(mazzo, seme);
-    Casuale nonUsato(0);
-    Arbitro arbitro(a, b, nonUsato);
-    QCoro::Task<Arbitro::Fine> partita = arbitro.gioca();
-    // Neither seat waits: the game has run to its end inside the call.
-    if (!partita.isReady() || !arbitro.partita().finita())
-        qFatal("the game did not run to its end");
-    return b.scelte;
+    ParametriForte p;
+    p.mondi = 60;
+    return p;
 }
 
 // An ending the deck has run out for: my hand, the card the opponent led (0
@@ -132,33 +67,8 @@ private slots:
         QFETCH(std::uint64_t, semeMazzo);
         QFETCH(int, presa);
         Casuale rnd(semeMazzo);
-        const Ordine primo = mescola(rnd);
-
-        std::vector<int> nascoste = {3, 4};
-        for (int p = presa + 4; p <= 20; ++p)
-            nascoste.push_back(p);
-        for (int p = presa + 23; p <= 40; ++p)
-            nascoste.push_back(p);
-        Ordine secondo = primo;
-        std::vector<Carta> carte;
-        for (int p : nascoste)
-            carte.push_back(primo[p]);
-        std::rotate(carte.begin(), carte.begin() + 1, carte.end());
-        for (std::size_t i = 0; i < nascoste.size(); ++i)
-            secondo[nascoste[i]] = carte[i];
-        QVERIFY(secondo != primo);
-
-        const auto a = giocaCon(primo, 77);
-        const auto b = giocaCon(secondo, 77);
-        int confrontate = 0;
-        for (std::size_t i = 0; i < a.size() && a[i].vista.presa <= presa; ++i) {
-            QVERIFY(i < b.size());
-            QVERIFY2(stessaVista(a[i].vista, b[i].vista),
-                     qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
-            QCOMPARE(a[i].slot, b[i].slot);
-            ++confrontate;
-        }
-        QCOMPARE(confrontate, presa);
+        const QString diversa = prova::differenzaFinoA<AvversarioForte>(mescola(rnd), presa, pochiMondi());
+        QVERIFY2(diversa.isEmpty(), qPrintable(diversa));
     }
 
     // Endings with every card known, solved by hand: the best card and the

@@ -9,6 +9,7 @@
 #include "opponents/AvversarioForte.h"
 #include "opponents/AvversarioMaestro.h"
 #include "opponents/Maestro.h"
+#include "support/SoloLaVista.h"
 
 #include <QTest>
 #include <algorithm>
@@ -18,19 +19,6 @@ using namespace orvento;
 
 namespace {
 
-// Plays slot 0 whenever it holds a card: the cards it has never played stay
-// unseen by the other side, and its plays depend on the deck positions only.
-class SempreIlPrimo : public Giocatore {
-public:
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        for (int slot = 0; slot < 3; ++slot)
-            if (s.mano[slot] != 0)
-                co_return slot;
-        co_return std::nullopt;
-    }
-};
-
 // Fewer hands than in play: what is checked with it holds for any number, and
 // the suite also runs under the sanitizers, many times slower.
 ParametriMaestro leggero()
@@ -38,59 +26,6 @@ ParametriMaestro leggero()
     ParametriMaestro p;
     p.mani = 40;
     return p;
-}
-
-// The master computer in seat B, playing a deck given by the test (as the
-// guest's seat receives it) and keeping every view it got with its choice.
-class MaestroConMazzo : public Avversario {
-public:
-    MaestroConMazzo(const Ordine &mazzo, std::uint64_t seme)
-        : m_mazzo(mazzo), m_rnd(seme), m_maestro(&m_rnd, leggero())
-    {}
-
-    struct Scelta {
-        Situazione vista;
-        std::optional<int> slot;
-    };
-    std::vector<Scelta> scelte;
-
-    QString nome() const override { return QStringLiteral("Computer"); }
-    bool mazzoQui() const override { return false; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return m_mazzo; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        const std::optional<int> slot = co_await m_maestro.prossimaCarta(s);
-        scelte.push_back({s, slot});
-        co_return slot;
-    }
-
-private:
-    Ordine m_mazzo;
-    Casuale m_rnd;
-    AvversarioMaestro m_maestro;
-};
-
-bool stessaVista(const Situazione &a, const Situazione &b)
-{
-    return a.mano == b.mano && a.tavolo == b.tavolo && a.semeBriscola == b.semeBriscola
-           && a.briscolaScoperta == b.briscolaScoperta && a.uscite == b.uscite
-           && a.puntiPropri == b.puntiPropri && a.puntiAltrui == b.puntiAltrui
-           && a.carteDaPescare == b.carteDaPescare && a.presa == b.presa;
-}
-
-std::vector<MaestroConMazzo::Scelta> giocaCon(const Ordine &mazzo, std::uint64_t seme)
-{
-    SempreIlPrimo a;
-    MaestroConMazzo b(mazzo, seme);
-    Casuale nonUsato(0);
-    Arbitro arbitro(a, b, nonUsato);
-    QCoro::Task<Arbitro::Fine> partita = arbitro.gioca();
-    // Neither seat waits: the game has run to its end inside the call.
-    if (!partita.isReady() || !arbitro.partita().finita())
-        qFatal("the game did not run to its end");
-    return b.scelte;
 }
 
 // Trick 17, the opponent has led: my hand, the card led, the three cards I
@@ -206,33 +141,8 @@ private slots:
         QFETCH(std::uint64_t, semeMazzo);
         QFETCH(int, presa);
         Casuale rnd(semeMazzo);
-        const Ordine primo = mescola(rnd);
-
-        std::vector<int> nascoste = {3, 4};
-        for (int p = presa + 4; p <= 20; ++p)
-            nascoste.push_back(p);
-        for (int p = presa + 23; p <= 40; ++p)
-            nascoste.push_back(p);
-        Ordine secondo = primo;
-        std::vector<Carta> carte;
-        for (int p : nascoste)
-            carte.push_back(primo[p]);
-        std::rotate(carte.begin(), carte.begin() + 1, carte.end());
-        for (std::size_t i = 0; i < nascoste.size(); ++i)
-            secondo[nascoste[i]] = carte[i];
-        QVERIFY(secondo != primo);
-
-        const auto a = giocaCon(primo, 77);
-        const auto b = giocaCon(secondo, 77);
-        int confrontate = 0;
-        for (std::size_t i = 0; i < a.size() && a[i].vista.presa <= presa; ++i) {
-            QVERIFY(i < b.size());
-            QVERIFY2(stessaVista(a[i].vista, b[i].vista),
-                     qPrintable(QStringLiteral("trick %1").arg(a[i].vista.presa)));
-            QCOMPARE(a[i].slot, b[i].slot);
-            ++confrontate;
-        }
-        QCOMPARE(confrontate, presa);
+        const QString diversa = prova::differenzaFinoA<AvversarioMaestro>(mescola(rnd), presa, leggero());
+        QVERIFY2(diversa.isEmpty(), qPrintable(diversa));
     }
 
     // Trick 17 with three cards unseen, each of them equally likely to be
