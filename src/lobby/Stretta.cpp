@@ -34,6 +34,54 @@ FineStretta Stretta::persa() const
     return rete && rete->perduta() ? FineStretta::LineaPersa : FineStretta::Perso;
 }
 
+QCoro::Task<std::optional<FineStretta>> Stretta::riceviNome()
+{
+    QPointer<Stretta> io(this);
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    const Risposta nome = co_await sessione->rete()->Ricevi(-1);
+    if (!io || sessione->terminata())
+        co_return FineStretta::Fermato;
+    if (!nome.ok())
+        co_return persa();
+    sessione->setNomeAvversario(nome.testo);
+    emit nomeRicevuto(nome.testo);
+    if (!io || sessione->terminata())
+        co_return FineStretta::Fermato;
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<FineStretta>> Stretta::inviaNomeOspitante()
+{
+    QPointer<Stretta> io(this);
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    // The echo is the name as it travelled, with any character the line
+    // cannot carry already replaced; any other echo, or none in time, counts
+    // as the guest leaving.
+    const Risposta eco = co_await sessione->rete()->InviaEsatto(sessione->NomeServer, kAttesaEco);
+    if (!io || sessione->terminata())
+        co_return FineStretta::Fermato;
+    if (!eco.ok())
+        co_return persa();
+    co_return std::nullopt;
+}
+
+QCoro::Task<FineStretta> Stretta::attendiPlay(bool soloSeLineaPersa)
+{
+    QPointer<Stretta> io(this);
+    const std::shared_ptr<Sessione> sessione = m_sessione;
+    emit attesaPlay();
+    if (!io || sessione->terminata())
+        co_return FineStretta::Fermato;
+    const Risposta m = co_await sessione->rete()->Ricevi(-1);
+    if (!io || sessione->terminata())
+        co_return FineStretta::Fermato;
+    if (m.ok() && m.testo == QLatin1String(kPlay))
+        co_return FineStretta::Pronti;
+    if (soloSeLineaPersa)
+        co_return sessione->rete()->perduta() ? FineStretta::LineaPersa : FineStretta::AltroTesto;
+    co_return m.ok() ? FineStretta::AltroTesto : persa();
+}
+
 QCoro::Task<FineStretta> Stretta::accogli()
 {
     // This object goes with its screen; the session may end (a new choice)
@@ -56,37 +104,17 @@ QCoro::Task<FineStretta> Stretta::accogli()
     if (finito())
         co_return FineStretta::Fermato;
 
-    // The echo is the name as it travelled, with any character the line
-    // cannot carry already replaced; any other echo, or none in time, counts
-    // as the guest leaving.
+    // Over the modem the host's name goes first, over the network the guest's.
     if (sessione->viaModem) {
-        const Risposta eco = co_await rete->InviaEsatto(sessione->NomeServer, kAttesaEco);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!eco.ok())
-            co_return persa();
-        const Risposta ospite = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!ospite.ok())
-            co_return persa();
-        sessione->setNomeAvversario(ospite.testo);
-        emit nomeRicevuto(ospite.testo);
+        if (const auto fine = co_await inviaNomeOspitante())
+            co_return *fine;
+        if (const auto fine = co_await riceviNome())
+            co_return *fine;
     } else {
-        const Risposta ospite = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!ospite.ok())
-            co_return persa();
-        sessione->setNomeAvversario(ospite.testo);
-        emit nomeRicevuto(ospite.testo);
-        if (finito())
-            co_return FineStretta::Fermato;
-        const Risposta eco = co_await rete->InviaEsatto(sessione->NomeServer, kAttesaEco);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!eco.ok())
-            co_return persa();
+        if (const auto fine = co_await riceviNome())
+            co_return *fine;
+        if (const auto fine = co_await inviaNomeOspitante())
+            co_return *fine;
     }
     co_return FineStretta::Pronti;
 }
@@ -119,13 +147,8 @@ QCoro::Task<FineStretta> Stretta::raggiungi(QString indirizzo)
         co_return FineStretta::Fermato;
 
     if (sessione->viaModem) {
-        const Risposta host = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!host.ok())
-            co_return persa();
-        sessione->setNomeAvversario(host.testo);
-        emit nomeRicevuto(host.testo);
+        if (const auto fine = co_await riceviNome())
+            co_return *fine;
         // The host waits for the name only after showing its own; the pause
         // ends on the whole second, as the clock shows it.
         const double adesso = Orologio::secondi();
@@ -137,16 +160,8 @@ QCoro::Task<FineStretta> Stretta::raggiungi(QString indirizzo)
         co_await rete->Invia(sessione->NomeClient, -1);
         if (finito())
             co_return FineStretta::Fermato;
-        emit attesaPlay();
-        if (finito())
-            co_return FineStretta::Fermato;
-        const Risposta m = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (m.ok() && m.testo == QLatin1String(kPlay))
-            co_return FineStretta::Pronti;
-        // Anything else leaves the lobby as it is, unless the modem is gone.
-        co_return rete->perduta() ? FineStretta::LineaPersa : FineStretta::AltroTesto;
+        // Anything but Play leaves the lobby as it is, unless the modem is gone.
+        co_return co_await attendiPlay(true);
     }
 
     // Only a guest whose name came back as sent hears the host's name; the
@@ -154,24 +169,10 @@ QCoro::Task<FineStretta> Stretta::raggiungi(QString indirizzo)
     const Risposta eco = co_await rete->InviaEsatto(sessione->NomeClient, -1);
     if (finito())
         co_return FineStretta::Fermato;
-    if (eco.ok()) {
-        const Risposta host = co_await rete->Ricevi(-1);
-        if (finito())
-            co_return FineStretta::Fermato;
-        if (!host.ok())
-            co_return persa();
-        sessione->setNomeAvversario(host.testo);
-        emit nomeRicevuto(host.testo);
-    }
-    emit attesaPlay();
-    if (finito())
-        co_return FineStretta::Fermato;
-    const Risposta m = co_await rete->Ricevi(-1);
-    if (finito())
-        co_return FineStretta::Fermato;
-    if (m.ok() && m.testo == QLatin1String(kPlay))
-        co_return FineStretta::Pronti;
-    co_return m.ok() ? FineStretta::AltroTesto : persa();
+    if (eco.ok())
+        if (const auto fine = co_await riceviNome())
+            co_return *fine;
+    co_return co_await attendiPlay(false);
 }
 
 } // namespace orvento

@@ -17,6 +17,7 @@
 #include <QCoro/QCoroTask>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvento {
 
@@ -77,6 +78,15 @@ private:
     FineStretta fineLinea(Esito esito) const;
     // The failure of a send or receive after the line was up.
     FineStretta persa() const;
+    // The steps both sides share, in the order each line wants them. Each
+    // gives nothing when it went through, else how the handshake ends.
+    // The other side's name, into the session.
+    QCoro::Task<std::optional<FineStretta>> riceviNome();
+    // The host's name, which must come back exactly and in time.
+    QCoro::Task<std::optional<FineStretta>> inviaNomeOspitante();
+    // Guest: waits for "Play". Over the modem anything else is another
+    // text unless the line is gone (`soloSeLineaPersa`).
+    QCoro::Task<FineStretta> attendiPlay(bool soloSeLineaPersa);
 
     std::shared_ptr<Sessione> m_sessione;
 };
