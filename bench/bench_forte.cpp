@@ -15,6 +15,7 @@
 #include "opponents/AvversarioComputer.h"
 #include "opponents/AvversarioForte.h"
 #include "opponents/Confronto.h"
+#include "Misure.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,67 +28,19 @@
 #include <vector>
 
 using namespace orvento;
+using namespace orvento::banco;
 
 namespace {
-
-double cpuThreadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The strong seat, timed; the trick of each decision kept for the breakdown.
-class ForteMisurato : public Avversario {
-public:
-    ForteMisurato(std::uint64_t seme, const ParametriForte &parametri)
-        : m_rnd(seme), m_forte(&m_rnd, parametri)
-    {}
-    std::vector<double> muro, cpu;
-    std::vector<int> presa;
-
-    QString nome() const override { return m_forte.nome(); }
-    bool mazzoQui() const override { return true; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        const auto inizio = std::chrono::steady_clock::now();
-        const double cpu0 = cpuThreadMs();
-        const std::optional<int> slot = co_await m_forte.prossimaCarta(s);
-        cpu.push_back(cpuThreadMs() - cpu0);
-        muro.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
-        presa.push_back(s.presa);
-        co_return slot;
-    }
-
-private:
-    Casuale m_rnd;
-    AvversarioForte m_forte;
-};
-
-struct Conto {
-    long long vinte = 0, patte = 0, perse = 0, punti = 0, puntiAltrui = 0;
-    void aggiungi(int mie, int sue)
-    {
-        vinte += mie > sue;
-        patte += mie == sue;
-        perse += mie < sue;
-        punti += mie;
-        puntiAltrui += sue;
-    }
-    double quota() const { return vinte + perse > 0 ? double(vinte) / double(vinte + perse) : 0; }
-};
 
 // Strong (with these parameters) against classic, n games with each seat
 // assignment; the decks come from the seed, apart from the players'
 // generators, so every match of one run plays the same decks.
-Conto incontro(const ParametriForte &parametri, long long n, std::uint64_t seme, ForteMisurato **misura)
+Conto incontro(const ParametriForte &parametri, long long n, std::uint64_t seme, Misurato **misura)
 {
     Conto conto;
-    auto misurato = std::make_unique<ForteMisurato>(seme * 3 + 1, parametri);
+    auto rnd = std::make_unique<Casuale>(seme * 3 + 1);
+    auto forte = std::make_unique<AvversarioForte>(rnd.get(), parametri);
+    auto misurato = std::make_unique<Misurato>(std::move(forte), std::move(rnd));
     for (int lato = 0; lato < 2; ++lato) {
         Casuale mazzo(seme), classico(seme + 7);
         AvversarioComputer c(&classico);
@@ -142,9 +95,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    ForteMisurato *misura = nullptr;
+    Misurato *misura = nullptr;
     const Conto forte = incontro(ParametriForte{}, n, seme, &misura);
-    const std::unique_ptr<ForteMisurato> misurato(misura);
+    const std::unique_ptr<Misurato> misurato(misura);
     Conto base;
     for (int lato = 0; lato < 2; ++lato) {
         Casuale mazzoBase(seme), classicoA(seme + 11), classicoB(seme + 13);

@@ -21,6 +21,7 @@
 #include "opponents/AvversarioForte.h"
 #include "opponents/AvversarioMaestro.h"
 #include "opponents/Confronto.h"
+#include "Misure.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -35,56 +36,9 @@
 #include <vector>
 
 using namespace orvento;
+using namespace orvento::banco;
 
 namespace {
-
-double cpuThreadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// A seat whose every choice is timed; the trick of each decision kept.
-class Misurato : public Avversario {
-public:
-    explicit Misurato(std::unique_ptr<Avversario> seduto) : m_seduto(std::move(seduto)) {}
-    std::vector<double> muro, cpu;
-    std::vector<int> presa;
-
-    QString nome() const override { return m_seduto->nome(); }
-    bool mazzoQui() const override { return true; }
-    QCoro::Task<bool> consegnaMazzo(const Ordine &) override { co_return true; }
-    QCoro::Task<std::optional<Ordine>> riceviMazzo() override { co_return std::nullopt; }
-    QCoro::Task<bool> cartaLocale(int) override { co_return true; }
-    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
-    {
-        const auto inizio = std::chrono::steady_clock::now();
-        const double cpu0 = cpuThreadMs();
-        const std::optional<int> slot = co_await m_seduto->prossimaCarta(s);
-        cpu.push_back(cpuThreadMs() - cpu0);
-        muro.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count());
-        presa.push_back(s.presa);
-        co_return slot;
-    }
-
-private:
-    std::unique_ptr<Avversario> m_seduto;
-};
-
-struct Conto {
-    long long vinte = 0, patte = 0, perse = 0, punti = 0, puntiAltrui = 0;
-    void aggiungi(int mie, int sue)
-    {
-        vinte += mie > sue;
-        patte += mie == sue;
-        perse += mie < sue;
-        punti += mie;
-        puntiAltrui += sue;
-    }
-    double quota() const { return vinte + perse > 0 ? double(vinte) / double(vinte + perse) : 0; }
-};
 
 using Fabbrica = std::function<std::unique_ptr<Avversario>(Casuale *)>;
 
