@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 FORMATO="${CLANG_FORMAT:-clang-format}"
 if ! command -v "$FORMATO" >/dev/null; then
-  echo "skipped: $FORMATO is not installed (scripts/setup.sh installs it)"
+  echo "skipped: $FORMATO is not installed (the test command, scripts/test.sh, installs it)"
   exit 77
 fi
 mapfile -t sorgenti < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')

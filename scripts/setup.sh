@@ -19,16 +19,19 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm libsdl2-dev libasound2-dev
   fonts-liberation xvfb xauth xdg-utils
   desktop-file-utils appstream
-  # The package's own checks: lintian on the .deb, man for the manual page;
-  # the formatter the suite checks the sources with.
-  lintian man-db clang-format
   # Asking the home router to forward the game's port (UPnP IGD, NAT-PMP), and
   # announcing and finding hosts on the local network (DNS-SD through Avahi).
   libminiupnpc-dev libnatpmp-dev libavahi-client-dev
-  # Their tests: network namespaces with a real router (miniupnpd, nftables)
-  # and a real Avahi daemon on a bus of its own.
-  iproute2 nftables miniupnpd miniupnpd-nftables avahi-daemon dbus-daemon
 )
+# Only for the test suite (BRISCOLA_TESTS=ON, set by scripts/test.sh), so the
+# play command never puts a router daemon on a player's desktop: the
+# package's own checks (lintian, man), the formatter, and network namespaces
+# with a real router (miniupnpd, nftables) and a real Avahi daemon on a bus
+# of its own.
+if [ "${BRISCOLA_TESTS:-}" = ON ]; then
+  PACKAGES+=(lintian man-db clang-format
+             iproute2 nftables miniupnpd miniupnpd-nftables avahi-daemon dbus-daemon)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -42,7 +45,7 @@ if ((${#missing[@]})); then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # BRISCOLA_WERROR=ON (the test command sets it) makes warnings errors.
