@@ -146,6 +146,10 @@ int main(int argc, char *argv[])
                 p.tettoNodi = std::int64_t(v);
             else if (nome == u"spanna")
                 p.spanna = v;
+            else if (nome == u"modello")
+                p.modello = int(v);
+            else if (nome == u"imprevistoc")
+                p.imprevistoClassico = v;
             else if (nome == u"rapida")
                 p.rispostaRapida = v != 0;
             else {

@@ -111,8 +111,8 @@ private:
 
 class Motore {
 public:
-    Motore(const Regole &r, Carta briscola, const ParametriMaestro &p, bool esatto)
-        : m_r(r), m_briscola(briscola), m_p(p), m_esatto(esatto)
+    Motore(const Regole &r, Carta briscola, const ParametriMaestro &p, bool esatto, Modello modello)
+        : m_r(r), m_briscola(briscola), m_p(p), m_esatto(esatto), m_modello(modello)
     {}
 
     // The worth of playing c now, for this side.
@@ -140,6 +140,18 @@ public:
     {
         const int chi = chiGioca(s);
         if (chi == 1 && !m_esatto && m_p.rispostaRapida) {
+            if (m_modello == Modello::Classico) {
+                Carta c[3];
+                double q[3];
+                const int n = sceltaClassica(m_r, s.mano[1], s.tavolo, c, q);
+                if (n > 0) {
+                    double v = 0;
+                    for (int i = 0; i < n; ++i)
+                        if (q[i] > 0)
+                            v += q[i] * mossa(s, c[i], prof, seme);
+                    return v;
+                }
+            }
             const Carta c = sceltaRapida(m_r, s.mano[1], s.tavolo);
             if (c)
                 return mossa(s, c, prof, seme);
@@ -236,7 +248,18 @@ private:
         Generatore g{seme};
         while (s.presa <= 20) {
             const int chi = chiGioca(s);
-            const Carta c = sceltaRapida(m_r, s.mano[chi], s.tavolo);
+            Carta c = 0;
+            if (chi == 1 && m_modello == Modello::Classico) {
+                Carta cc[3];
+                double q[3];
+                const int n = sceltaClassica(m_r, s.mano[1], s.tavolo, cc, q);
+                double x = double(g.prossimo() >> 11) * 0x1.0p-53;
+                for (int i = 0; i < n && !c; ++i)
+                    if ((x -= q[i]) < 0 || i == n - 1)
+                        c = cc[i];
+            } else {
+                c = sceltaRapida(m_r, s.mano[chi], s.tavolo);
+            }
             ++nodi;
             if (!c)
                 break;
@@ -273,6 +296,7 @@ private:
     Carta m_briscola;
     const ParametriMaestro &m_p;
     bool m_esatto;
+    Modello m_modello;
     Memoria m_memoria;
 };
 
@@ -301,13 +325,15 @@ std::array<double, 3> valuta(const Situazione &s, const Vista &v, Casuale &rnd, 
     prossimo.reserve(6144);
     const int ignote = std::popcount(v.ignote);
     const bool esatto = ignote <= p.ignoteEsatte;
-    Motore motore(*v.r, v.briscola, p, esatto);
+    const Modello modello = p.modello == 1 ? Modello::Classico : Modello::Rapido;
+    const double imprevisto = modello == Modello::Classico ? p.imprevistoClassico : p.imprevisto;
+    Motore motore(*v.r, v.briscola, p, esatto, modello);
     const std::uint64_t seme =
         (std::uint64_t(rnd.intero(1 << 30)) << 30) ^ std::uint64_t(rnd.intero(1 << 30));
 
     const auto pesa = [&](Maschera manoSua, std::uint64_t semeMano) {
         ++st.mondi;
-        const double w = peso(v, manoSua, p.giocateLette, p.imprevisto, livello, prossimo, st.nodi);
+        const double w = peso(v, manoSua, p.giocateLette, imprevisto, livello, prossimo, st.nodi, modello);
         if (w <= 0)
             return;
         const Stato r = radice(v, s, manoSua);
@@ -389,7 +415,7 @@ std::optional<std::array<double, 3>> probabilitaFinale(const Situazione &s)
     ParametriMaestro p;
     p.giocateLette = 0;
     p.perVincere = true;
-    Motore motore(*v.r, v.briscola, p, true);
+    Motore motore(*v.r, v.briscola, p, true, Modello::Rapido);
     const Stato r = radice(v, s, v.ignote);
     std::array<double, 3> esito{-1, -1, -1};
     for (int slot = 0; slot < 3; ++slot)

@@ -57,6 +57,10 @@ struct ParametriMaestro {
     // searched: once reached no further hand is dealt (a count, not a clock,
     // so a seed repeats its choices).
     std::int64_t tettoNodi = 400000;
+    // How the opponent is read and foreseen: 0 like the quick rule player,
+    // 1 like the designed computer, 2 whichever explains its plays better.
+    int modello = 2;
+    double imprevistoClassico = 0.02;
 };
 
 // The hand slot of the card to play; always a slot that holds a card.

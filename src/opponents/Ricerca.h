@@ -56,6 +56,24 @@ inline int carte(Maschera m, Carta *out)
 // looks at its own hand and the card led, nothing else.
 Carta sceltaRapida(const Regole &r, Maschera mano, Carta tavolo);
 
+// The designed computer's own rules for its lead and its answer, as chances
+// over the cards of a hand. Its choice between cards of the same kind follows
+// the order of its hand's slots, which nobody else sees, so every order
+// counts the same; where it draws a slot at random, so does this. Writes the
+// cards it may play and their chances (summing to 1); returns how many.
+int sceltaClassica(const Regole &r, Maschera mano, Carta tavolo, Carta *carte, double *probabilita);
+
+// Who the opponent is taken to be when its plays are read and its answers
+// foreseen: a player like the quick rule player, or like the designed
+// computer.
+enum class Modello { Rapido, Classico };
+
+// How likely a player of this model, who with chance `imprevisto` plays any
+// card at random instead, is to play `giocata` from this hand on this card
+// led.
+double probabilita(const Regole &r, Modello modello, Maschera mano, Carta tavolo, Carta giocata,
+                   double imprevisto);
+
 // What the view tells: the own hand, the cards not yet seen, how they split
 // between the opponent's hand and the deck. False when the view does not add
 // up (then no deal can be sampled from it).
@@ -90,7 +108,7 @@ using Ipotesi_ = std::vector<Ipotesi>;
 // plays like the quick rule player except that with chance `imprevisto` it
 // plays any card at random. 1 when nothing is read.
 double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevisto, Ipotesi_ &livello,
-            Ipotesi_ &prossimo, std::int64_t &nodi);
+            Ipotesi_ &prossimo, std::int64_t &nodi, Modello modello = Modello::Rapido);
 
 // The slot that holds card c (-1 if none), and the first slot that holds a card.
 int slotDi(const Situazione &s, Carta c);

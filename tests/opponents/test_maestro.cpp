@@ -8,7 +8,9 @@
 #include "opponents/AvversarioComputer.h"
 #include "opponents/AvversarioForte.h"
 #include "opponents/AvversarioMaestro.h"
+#include "opponents/Computer.h"
 #include "opponents/Maestro.h"
+#include "opponents/Ricerca.h"
 #include "support/SoloLaVista.h"
 
 #include <QTest>
@@ -224,6 +226,72 @@ private slots:
         // Not an ending: the deck still holds cards.
         s.carteDaPescare = 2;
         QVERIFY(!probabilitaFinale(s));
+    }
+
+    // What the search expects of the designed computer is what its own rules
+    // play: for random hands of one to three cards, led or answering, the
+    // chance given to each card matches how often the rules choose it with
+    // the hand's slots shuffled (empty slots among them late in the game).
+    void modelloDelComputer()
+    {
+        using namespace ricerca;
+        Casuale rnd(17);
+        for (int prova = 0; prova < 1500; ++prova) {
+            const int b = 1 + rnd.intero(4);
+            const int k = 1 + rnd.intero(3);
+            std::array<int, 3> mano{};
+            Maschera m = 0;
+            for (int i = 0; i < k;) {
+                const int c = 1 + rnd.intero(kCarte);
+                if (!(m & bit(c))) {
+                    m |= bit(c);
+                    mano[i++] = c;
+                }
+            }
+            int tavolo = 0;
+            if (rnd.intero(2))
+                do
+                    tavolo = 1 + rnd.intero(kCarte);
+                while (m & bit(tavolo));
+            Carta carte[3];
+            double attesa[3];
+            const int n = sceltaClassica(regole(b), m, Carta(tavolo), carte, attesa);
+            QCOMPARE(n, k);
+            constexpr int volte = 600;
+            std::array<int, 3> uscite{};
+            for (int j = 0; j < volte; ++j) {
+                std::array<int, 3> slot = mano;
+                for (int i = 2; i > 0; --i)
+                    std::swap(slot[i], slot[rnd.intero(i + 1)]);
+                int scelto = 0;
+                if (tavolo) {
+                    scelto = SecondaCarta(std::uint8_t(slot[0]), std::uint8_t(slot[1]), std::uint8_t(slot[2]),
+                                          std::uint8_t(tavolo), std::uint8_t(b), rnd);
+                } else {
+                    do
+                        scelto = PrimaCarta(std::int16_t(slot[0]), std::int16_t(slot[1]),
+                                            std::int16_t(slot[2]), std::int16_t(b), rnd);
+                    while (slot[scelto] == 0);
+                }
+                for (int i = 0; i < n; ++i)
+                    uscite[i] += carte[i] == slot[scelto];
+            }
+            // Six standard deviations of the count at most; a wrong rule
+            // moves a chance by a sixth at least.
+            for (int i = 0; i < n; ++i)
+                QVERIFY2(std::abs(uscite[i] / double(volte) - attesa[i]) < 0.12,
+                         qPrintable(QStringLiteral("briscola %1, hand %2 %3 %4, led %5: card %6 expected %7, "
+                                                   "played %8 times in %9")
+                                        .arg(b)
+                                        .arg(mano[0])
+                                        .arg(mano[1])
+                                        .arg(mano[2])
+                                        .arg(tavolo)
+                                        .arg(carte[i])
+                                        .arg(attesa[i])
+                                        .arg(uscite[i])
+                                        .arg(volte)));
+        }
     }
 
     // Whatever the view, the choice names a slot that holds a card: views
