@@ -14,7 +14,8 @@
 //   --jobs J plays up to J matches at once, each on its own thread (the
 //   times per decision are then best read by the CPU time of the thread).
 //   name=value sets a parameter of the master's search (mani, campioni,
-//   profondita, ignote, lette, imprevisto, tetto).
+//   profondita, ignote, lette, imprevisto, imprevistoc, classico, regole,
+//   tetto, spanna, rapida).
 
 #include "opponents/AutoGioco.h"
 #include "opponents/AvversarioComputer.h"
@@ -139,15 +140,17 @@ int main(int argc, char *argv[])
             else if (nome == u"ignote")
                 p.ignoteEsatte = int(v);
             else if (nome == u"lette")
-                p.giocateLette = int(v);
+                p.leggi = v != 0;
             else if (nome == u"imprevisto")
                 p.imprevisto = v;
             else if (nome == u"tetto")
                 p.tettoNodi = std::int64_t(v);
             else if (nome == u"spanna")
                 p.spanna = v;
-            else if (nome == u"modello")
-                p.modello = int(v);
+            else if (nome == u"classico")
+                p.primaClassico = v;
+            else if (nome == u"regole")
+                p.regoleClassiche = v != 0;
             else if (nome == u"imprevistoc")
                 p.imprevistoClassico = v;
             else if (nome == u"rapida")
@@ -166,9 +169,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     std::printf("%lld games with each seat assignment, seed %llu; master: mani %d campioni %d profondita %d "
-                "ignote %d lette %d imprevisto %.2f tetto %lld spanna %.1f\n",
-                n, (unsigned long long)seme, p.mani, p.campioni, p.profondita, p.ignoteEsatte, p.giocateLette,
-                p.imprevisto, (long long)p.tettoNodi, p.spanna);
+                "ignote %d lette %d imprevisto %.2f/%.2f classico %.2f regole %d tetto %lld spanna %.1f\n",
+                n, (unsigned long long)seme, p.mani, p.campioni, p.profondita, p.ignoteEsatte, int(p.leggi),
+                p.imprevisto, p.imprevistoClassico, p.primaClassico, int(p.regoleClassiche), (long long)p.tettoNodi,
+                p.spanna);
 
     // The matches, each a job: started as threads allow, printed in order.
     struct Lavoro {
@@ -204,7 +208,10 @@ int main(int argc, char *argv[])
         };
         const Idea elenco[] = {
             {"playing for points, not to win", [](ParametriMaestro &q) { q.perVincere = false; }},
-            {"not reading the opponent's plays", [](ParametriMaestro &q) { q.giocateLette = 0; }},
+            {"not reading the opponent's plays", [](ParametriMaestro &q) { q.leggi = false; }},
+            {"never taking it for the designed computer", [](ParametriMaestro &q) { q.primaClassico = 0; }},
+            {"its rules not foreseen in exact endings", [](ParametriMaestro &q) { q.regoleClassiche = false; }},
+            {"one trick searched, not two", [](ParametriMaestro &q) { q.profondita = 1; }},
             {"one draw per chance node", [](ParametriMaestro &q) { q.campioni = 1; }},
             {"exact from 4 unseen, not 8", [](ParametriMaestro &q) { q.ignoteEsatte = 4; }},
         };

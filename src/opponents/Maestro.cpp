@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Maestro.h"
 
+#include "Lettura.h"
 #include "Ricerca.h"
 
 #include <algorithm>
@@ -111,8 +112,8 @@ private:
 
 class Motore {
 public:
-    Motore(const Regole &r, Carta briscola, const ParametriMaestro &p, bool esatto, Modello modello)
-        : m_r(r), m_briscola(briscola), m_p(p), m_esatto(esatto), m_modello(modello)
+    Motore(const Regole &r, Carta briscola, const ParametriMaestro &p, bool esatto, bool classico)
+        : m_r(r), m_briscola(briscola), m_p(p), m_esatto(esatto), m_classico(classico)
     {}
 
     // The worth of playing c now, for this side.
@@ -135,23 +136,24 @@ public:
     }
 
     // Whoever is to play chooses its best card: this side the most worth,
-    // the other the least.
+    // the other the least. An opponent taken for the designed computer
+    // plays by its rules instead, and one taken for the quick rule player
+    // plays as it does while many cards are unseen.
     double valore(const Stato &s, int prof, std::uint64_t seme)
     {
         const int chi = chiGioca(s);
-        if (chi == 1 && !m_esatto && m_p.rispostaRapida) {
-            if (m_modello == Modello::Classico) {
-                Carta c[3];
-                double q[3];
-                const int n = sceltaClassica(m_r, s.mano[1], s.tavolo, c, q);
-                if (n > 0) {
-                    double v = 0;
-                    for (int i = 0; i < n; ++i)
-                        if (q[i] > 0)
-                            v += q[i] * mossa(s, c[i], prof, seme);
-                    return v;
-                }
-            }
+        if (chi == 1 && m_classico && (!m_esatto || m_p.regoleClassiche)) {
+            Carta c[3];
+            double q[3];
+            const int n = sceltaClassica(m_r, s.mano[1], s.tavolo, c, q);
+            double v = 0;
+            for (int i = 0; i < n; ++i)
+                if (q[i] > 0)
+                    v += q[i] * mossa(s, c[i], prof, seme);
+            if (n > 0)
+                return v;
+        }
+        if (chi == 1 && !m_esatto && !m_classico && m_p.rispostaRapida) {
             const Carta c = sceltaRapida(m_r, s.mano[1], s.tavolo);
             if (c)
                 return mossa(s, c, prof, seme);
@@ -249,7 +251,7 @@ private:
         while (s.presa <= 20) {
             const int chi = chiGioca(s);
             Carta c = 0;
-            if (chi == 1 && m_modello == Modello::Classico) {
+            if (chi == 1 && m_classico) {
                 Carta cc[3];
                 double q[3];
                 const int n = sceltaClassica(m_r, s.mano[1], s.tavolo, cc, q);
@@ -296,7 +298,7 @@ private:
     Carta m_briscola;
     const ParametriMaestro &m_p;
     bool m_esatto;
-    Modello m_modello;
+    bool m_classico; // the opponent is taken for the designed computer
     Memoria m_memoria;
 };
 
@@ -314,66 +316,52 @@ Stato radice(const Vista &v, const Situazione &s, Maschera manoSua)
 }
 
 // The worth of each card of the hand, averaged over every opponent's hand
-// (exact) or over a sample of them, each weighed by how well it explains the
-// opponent's plays.
+// (exact) or over a sample of them, each as likely as the opponent's plays
+// make it.
 std::array<double, 3> valuta(const Situazione &s, const Vista &v, Casuale &rnd, const ParametriMaestro &p,
                              const Carta *mosse, int k, StatisticheForte &st)
 {
     std::array<double, 3> somma{};
-    Ipotesi_ livello, prossimo;
-    livello.reserve(2048);
-    prossimo.reserve(6144);
     const int ignote = std::popcount(v.ignote);
     const bool esatto = ignote <= p.ignoteEsatte;
-    const Modello modello = p.modello == 1 ? Modello::Classico : Modello::Rapido;
-    const double imprevisto = modello == Modello::Classico ? p.imprevistoClassico : p.imprevisto;
-    Motore motore(*v.r, v.briscola, p, esatto, modello);
+
+    ParametriLettura pl;
+    pl.imprevistoRapido = p.imprevisto;
+    pl.imprevistoClassico = p.imprevistoClassico;
+    pl.primaClassico = p.primaClassico;
+    pl.leggi = p.leggi;
+    thread_local Lettura lettura;
+    if (!leggiMani(v, pl, lettura)) {
+        lettura.mani.assign(1, {v.ignote, 1.0});
+        lettura.classico = 0;
+    }
+    Motore motore(*v.r, v.briscola, p, esatto, lettura.classico > 0.5);
     const std::uint64_t seme =
         (std::uint64_t(rnd.intero(1 << 30)) << 30) ^ std::uint64_t(rnd.intero(1 << 30));
 
-    const auto pesa = [&](Maschera manoSua, std::uint64_t semeMano) {
+    const auto pesa = [&](Maschera manoSua, double w, std::uint64_t semeMano) {
         ++st.mondi;
-        const double w = peso(v, manoSua, p.giocateLette, imprevisto, livello, prossimo, st.nodi, modello);
-        if (w <= 0)
-            return;
         const Stato r = radice(v, s, manoSua);
         for (int i = 0; i < k; ++i)
             somma[i] += w * motore.mossa(r, mosse[i], 0, semeMano);
     };
 
     if (esatto) {
-        // Every hand of `sue` cards out of the unseen ones.
-        Carta u[kCarte];
-        const int n = carte(v.ignote, u);
-        std::array<int, 3> idx{};
-        const int m = v.sue;
-        for (int i = 0; i < m; ++i)
-            idx[i] = i;
-        while (true) {
-            Maschera mano = 0;
-            for (int i = 0; i < m; ++i)
-                mano |= bit(u[idx[i]]);
-            pesa(mano, seme);
-            int i = m - 1;
-            while (i >= 0 && idx[i] == n - m + i)
-                --i;
-            if (i < 0)
-                break;
-            ++idx[i];
-            for (int j = i + 1; j < m; ++j)
-                idx[j] = idx[j - 1] + 1;
-        }
+        for (const Ipotesi &h : lettura.mani)
+            pesa(h.mano, h.peso, seme);
     } else {
+        // A sample of the hands, each drawn as likely as it is.
         Generatore g{seme};
-        Carta u[kCarte];
-        const int n = carte(v.ignote, u);
-        for (int mano = 0; mano < p.mani && motore.nodi + st.nodi < p.tettoNodi; ++mano) {
-            for (int i = 0; i < v.sue; ++i)
-                std::swap(u[i], u[i + g.intero(n - i)]);
-            Maschera manoSua = 0;
-            for (int i = 0; i < v.sue; ++i)
-                manoSua |= bit(u[i]);
-            pesa(manoSua, g.prossimo());
+        std::vector<double> cumulata(lettura.mani.size());
+        double totale = 0;
+        for (std::size_t i = 0; i < lettura.mani.size(); ++i)
+            cumulata[i] = totale += lettura.mani[i].peso;
+        for (int mano = 0; mano < p.mani && motore.nodi < p.tettoNodi; ++mano) {
+            const double x = double(g.prossimo() >> 11) * 0x1.0p-53 * totale;
+            const std::size_t i = std::min<std::size_t>(
+                std::size_t(std::upper_bound(cumulata.begin(), cumulata.end(), x) - cumulata.begin()),
+                cumulata.size() - 1);
+            pesa(lettura.mani[i].mano, 1.0, g.prossimo());
         }
     }
     st.nodi += motore.nodi;
@@ -413,9 +401,9 @@ std::optional<std::array<double, 3>> probabilitaFinale(const Situazione &s)
     if (!leggi(s, v) || v.coperte != 0)
         return std::nullopt;
     ParametriMaestro p;
-    p.giocateLette = 0;
+    p.leggi = false;
     p.perVincere = true;
-    Motore motore(*v.r, v.briscola, p, true, Modello::Rapido);
+    Motore motore(*v.r, v.briscola, p, true, false);
     const Stato r = radice(v, s, v.ignote);
     std::array<double, 3> esito{-1, -1, -1};
     for (int slot = 0; slot < 3; ++slot)

@@ -41,10 +41,16 @@ struct ParametriMaestro {
     // From this many unseen cards (the opponent's hand and the covered deck)
     // every hand and every order of the draws is searched to the end.
     int ignoteEsatte = 8;
-    // The opponent's last plays read for what they tell of its hand, and the
-    // share of plays taken as random (see `ParametriForte`).
-    int giocateLette = 8;
+    // The opponent's plays read for what they tell of its hand (see
+    // `Lettura.h`); false deals every hand alike.
+    bool leggi = true;
+    // The share of plays taken as random, for a player read as the quick
+    // rule player and for one read as the designed computer.
     double imprevisto = 0.3;
+    double imprevistoClassico = 0.02;
+    // The chance, before any play is seen, that the opponent is the
+    // designed computer; 0 never takes it for one.
+    double primaClassico = 0.5;
     // How a game played on by the quick rule player counts: not won or lost
     // outright, but as likely won as its margin says, for a player that
     // plays on only roughly (the spread of that guess, in points; 0 counts
@@ -57,10 +63,9 @@ struct ParametriMaestro {
     // searched: once reached no further hand is dealt (a count, not a clock,
     // so a seed repeats its choices).
     std::int64_t tettoNodi = 400000;
-    // How the opponent is read and foreseen: 0 like the quick rule player,
-    // 1 like the designed computer, 2 whichever explains its plays better.
-    int modello = 2;
-    double imprevistoClassico = 0.02;
+    // An opponent that reads as the designed computer is expected to play
+    // by its rules in the exact search too, rather than its best card.
+    bool regoleClassiche = true;
 };
 
 // The hand slot of the card to play; always a slot that holds a card.

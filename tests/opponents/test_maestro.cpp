@@ -9,6 +9,7 @@
 #include "opponents/AvversarioForte.h"
 #include "opponents/AvversarioMaestro.h"
 #include "opponents/Computer.h"
+#include "opponents/Lettura.h"
 #include "opponents/Maestro.h"
 #include "opponents/Ricerca.h"
 #include "support/SoloLaVista.h"
@@ -119,6 +120,18 @@ QString rigioca(const QStringList &righe)
     return {};
 }
 
+// The designed computer, keeping every view it was given.
+class ComputerCheGuarda : public AvversarioComputer {
+public:
+    using AvversarioComputer::AvversarioComputer;
+    std::vector<Situazione> viste;
+    QCoro::Task<std::optional<int>> prossimaCarta(const Situazione &s) override
+    {
+        viste.push_back(s);
+        return AvversarioComputer::prossimaCarta(s);
+    }
+};
+
 } // namespace
 
 class TestMaestro : public QObject {
@@ -192,7 +205,7 @@ private slots:
         const Situazione s =
             presa17(briscola, {mie.begin(), mie.end()}, tavolo, {ignote.begin(), ignote.end()}, punti);
         ParametriMaestro p;
-        p.giocateLette = 0;
+        p.leggi = false;
         Casuale rnd(3);
         QCOMPARE(int(s.mano[sceltaMaestro(s, rnd, p)]), perVincere);
         // The same search counting points instead plays the other card.
@@ -292,6 +305,60 @@ private slots:
                                         .arg(uscite[i])
                                         .arg(volte)));
         }
+    }
+
+    // Reading the whole game forward, trick by trick, gives each hand the
+    // opponent may hold the same chance as working back from that hand
+    // through every play (the slower reading the strong computer does over
+    // its last plays), for the quick rule player; and a game against the
+    // designed computer is soon read as one.
+    void letturaDellaPartita()
+    {
+        using namespace ricerca;
+        Casuale rnd(23);
+        int viste = 0;
+        for (int partita = 1; partita <= 3; ++partita) {
+            AvversarioComputer a(&rnd);
+            ComputerCheGuarda b(&rnd);
+            QVERIFY(autoGioca(a, b, rnd, partita).regolare);
+            for (const Situazione &s : b.viste) {
+                Vista v;
+                QVERIFY(leggi(s, v));
+                if (v.presa > 17)
+                    continue;
+                ++viste;
+                ParametriLettura rapido;
+                rapido.primaClassico = 0;
+                Lettura lettura;
+                QVERIFY(leggiMani(v, rapido, lettura));
+                QCOMPARE(lettura.classico, 0.0);
+                Ipotesi_ livello, prossimo;
+                std::int64_t nodi = 0;
+                double totale = 0;
+                Maschera tutte = 0;
+                for (const Ipotesi &h : lettura.mani) {
+                    QCOMPARE(std::popcount(h.mano), v.sue);
+                    QCOMPARE(h.mano & ~v.ignote, Maschera(0));
+                    tutte |= h.mano;
+                    totale += peso(v, h.mano, 20, rapido.imprevistoRapido, livello, prossimo, nodi);
+                }
+                QCOMPARE(tutte, v.ignote);
+                for (const Ipotesi &h : lettura.mani) {
+                    const double indietro =
+                        peso(v, h.mano, 20, rapido.imprevistoRapido, livello, prossimo, nodi) / totale;
+                    QVERIFY2(std::abs(h.peso - indietro) < 1e-9 + 1e-6 * indietro,
+                             qPrintable(QStringLiteral("trick %1: %2 forward, %3 back")
+                                            .arg(v.presa)
+                                            .arg(h.peso)
+                                            .arg(indietro)));
+                }
+                ParametriLettura entrambi;
+                QVERIFY(leggiMani(v, entrambi, lettura));
+                if (v.presa >= 12)
+                    QVERIFY2(lettura.classico > 0.9, qPrintable(QString::number(lettura.classico)));
+            }
+        }
+        QVERIFY(viste > 40);
     }
 
     // Whatever the view, the choice names a slot that holds a card: views
