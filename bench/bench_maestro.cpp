@@ -7,10 +7,11 @@
 // is timed by the wall clock and by the CPU time of its own thread. Each
 // figure is printed with its goal.
 //
-// briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--jobs J] [name=value ...]
+// briscola-bench-master [N] [--seed S] [--ideas] [--only-classic] [--no-baselines] [--jobs J] [name=value ...]
 //   N games per seat assignment (1000). --ideas then plays master against
 //   classic and against strong with one idea taken away at a time.
-//   --only-classic skips the matches against strong (quicker while tuning).
+//   --only-classic skips the matches against strong, --no-baselines the
+//   baselines (quicker while tuning).
 //   --jobs J plays up to J matches at once, each on its own thread (the
 //   times per decision are then best read by the CPU time of the thread).
 //   name=value sets a parameter of the master's search (mani, campioni,
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     long long n = 1000;
     std::uint64_t seme = 1;
-    bool idee = false, soloClassico = false;
+    bool idee = false, soloClassico = false, senzaBasi = false;
     int lavori = 1;
     ParametriMaestro p;
     const QStringList args = app.arguments();
@@ -126,6 +127,8 @@ int main(int argc, char *argv[])
             idee = true;
         } else if (a == QStringLiteral("--only-classic")) {
             soloClassico = true;
+        } else if (a == QStringLiteral("--no-baselines")) {
+            senzaBasi = true;
         } else if (a == QStringLiteral("--jobs") && i + 1 < args.size()) {
             lavori = std::max(1, args[++i].toInt());
         } else if (a.contains(QLatin1Char('='))) {
@@ -149,6 +152,8 @@ int main(int argc, char *argv[])
                 p.spanna = v;
             else if (nome == u"classico")
                 p.primaClassico = v;
+            else if (nome == u"soglia")
+                p.sogliaClassico = v;
             else if (nome == u"regole")
                 p.regoleClassiche = v != 0;
             else if (nome == u"imprevistoc")
@@ -171,8 +176,8 @@ int main(int argc, char *argv[])
     std::printf("%lld games with each seat assignment, seed %llu; master: mani %d campioni %d profondita %d "
                 "ignote %d lette %d imprevisto %.2f/%.2f classico %.2f regole %d tetto %lld spanna %.1f\n",
                 n, (unsigned long long)seme, p.mani, p.campioni, p.profondita, p.ignoteEsatte, int(p.leggi),
-                p.imprevisto, p.imprevistoClassico, p.primaClassico, int(p.regoleClassiche), (long long)p.tettoNodi,
-                p.spanna);
+                p.imprevisto, p.imprevistoClassico, p.primaClassico, int(p.regoleClassiche),
+                (long long)p.tettoNodi, p.spanna);
 
     // The matches, each a job: started as threads allow, printed in order.
     struct Lavoro {
@@ -198,8 +203,9 @@ int main(int argc, char *argv[])
     aggiungi("master against classic", maestro(p), classico(), 0.83, 0.81);
     if (!soloClassico)
         aggiungi("master against strong", maestro(p), forte(), 0.55, 0.50, true);
-    aggiungi("classic against classic", classico(), classico());
-    if (!soloClassico)
+    if (!senzaBasi)
+        aggiungi("classic against classic", classico(), classico());
+    if (!soloClassico && !senzaBasi)
         aggiungi("strong against classic", forte(), classico());
     if (idee) {
         struct Idea {
@@ -210,7 +216,8 @@ int main(int argc, char *argv[])
             {"playing for points, not to win", [](ParametriMaestro &q) { q.perVincere = false; }},
             {"not reading the opponent's plays", [](ParametriMaestro &q) { q.leggi = false; }},
             {"never taking it for the designed computer", [](ParametriMaestro &q) { q.primaClassico = 0; }},
-            {"its rules not foreseen in exact endings", [](ParametriMaestro &q) { q.regoleClassiche = false; }},
+            {"its rules not foreseen in exact endings",
+             [](ParametriMaestro &q) { q.regoleClassiche = false; }},
             {"one trick searched, not two", [](ParametriMaestro &q) { q.profondita = 1; }},
             {"one draw per chance node", [](ParametriMaestro &q) { q.campioni = 1; }},
             {"exact from 4 unseen, not 8", [](ParametriMaestro &q) { q.ignoteEsatte = 4; }},

@@ -6,7 +6,8 @@
 # and strong against classic as baselines on the same decks in the same run;
 # and the time of each master decision on one core (goals: median at most
 # 50 ms, worst at most 500 ms). Arguments go to the program:
-# [N games per seat] [--seed S] [--ideas] [--only-classic] [--jobs J].
+# [N games per seat] [--seed S] [--ideas] [--only-classic] [--no-baselines]
+# [--jobs J] [name=value ...].
 # With one job the program is held to one core; with more, each match runs
 # on a thread of its own, and the CPU time of the master's own thread is the
 # figure that tells its speed on one core.

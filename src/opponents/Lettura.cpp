@@ -135,8 +135,8 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
                         continue;
                     for (int i = 0; i < j; ++i)
                         if (vivo[i])
-                            l.terne[terna(i, j, k)] = l.coppie[coppia(i, j)] + l.coppie[coppia(i, k)]
-                                                      + l.coppie[coppia(j, k)];
+                            l.terne[terna(i, j, k)] =
+                                l.coppie[coppia(i, j)] + l.coppie[coppia(i, k)] + l.coppie[coppia(j, k)];
                 }
             }
         }
@@ -173,7 +173,8 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
     double totale = 0;
     for (int m = 0; m < 2; ++m)
         if (lettori[m].vivo) {
-            peso[m] = std::exp(lettori[m].logProva - massimo) * (m == 1 ? p.primaClassico : 1 - p.primaClassico);
+            peso[m] =
+                std::exp(lettori[m].logProva - massimo) * (m == 1 ? p.primaClassico : 1 - p.primaClassico);
             totale += peso[m];
         }
     for (double &w : peso)

@@ -25,7 +25,7 @@ struct ParametriLettura {
     // card at random instead: a surprising play lowers a hand, never rules
     // it out.
     double imprevistoRapido = 0.3;
-    double imprevistoClassico = 0.02;
+    double imprevistoClassico = 0.0001;
     // The chance, before any play is seen, that the opponent plays like the
     // designed computer.
     double primaClassico = 0.5;

@@ -335,7 +335,7 @@ std::array<double, 3> valuta(const Situazione &s, const Vista &v, Casuale &rnd, 
         lettura.mani.assign(1, {v.ignote, 1.0});
         lettura.classico = 0;
     }
-    Motore motore(*v.r, v.briscola, p, esatto, lettura.classico > 0.5);
+    Motore motore(*v.r, v.briscola, p, esatto, lettura.classico > p.sogliaClassico);
     const std::uint64_t seme =
         (std::uint64_t(rnd.intero(1 << 30)) << 30) ^ std::uint64_t(rnd.intero(1 << 30));
 

@@ -10,6 +10,12 @@
 // the draws is searched exactly. It plays to win the game: a position is worth
 // its chance of winning, and between equal chances the points decide.
 //
+// It also asks what kind of player the opponent is: one that plays roughly
+// like the quick rule player, or the designed computer, whose rules are no
+// secret. Each is weighed by how well it explains every play so far; once
+// the designed computer is the likelier, its answers are foreseen by its own
+// rules, to the last trick.
+//
 // The search is plain computation on its arguments: it keeps nothing between
 // calls, so it may run on any thread. For a given generator state it makes
 // the same choice every time.
@@ -29,10 +35,10 @@ struct ParametriMaestro {
     // Draws averaged over at each trick's end while many cards are unseen
     // (a sample, the same for every card tried); with few unseen, all.
     int campioni = 3;
-    // Tricks searched move by move, both sides playing their best, before
-    // the rest of the game is played on by the quick rule player (many
-    // unseen cards only).
-    int profondita = 1;
+    // Tricks searched move by move, both sides playing their best (or the
+    // opponent by its rules), before the rest of the game is played on by
+    // the quick rule player (many unseen cards only).
+    int profondita = 2;
     // While many cards are unseen the opponent is taken to answer as the
     // quick rule player does (what its plays are read against), rather than
     // with its best card: a best answer judged on a few played-on games
@@ -45,9 +51,10 @@ struct ParametriMaestro {
     // `Lettura.h`); false deals every hand alike.
     bool leggi = true;
     // The share of plays taken as random, for a player read as the quick
-    // rule player and for one read as the designed computer.
+    // rule player and for one read as the designed computer (which never
+    // strays from its rules: one play against them all but rules it out).
     double imprevisto = 0.3;
-    double imprevistoClassico = 0.02;
+    double imprevistoClassico = 0.0001;
     // The chance, before any play is seen, that the opponent is the
     // designed computer; 0 never takes it for one.
     double primaClassico = 0.5;
@@ -66,6 +73,9 @@ struct ParametriMaestro {
     // An opponent that reads as the designed computer is expected to play
     // by its rules in the exact search too, rather than its best card.
     bool regoleClassiche = true;
+    // How sure of that the search must be before it foresees the opponent
+    // by those rules (the reading weighs both kinds of player anyway).
+    double sogliaClassico = 0.5;
 };
 
 // The hand slot of the card to play; always a slot that holds a card.
