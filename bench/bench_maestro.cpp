@@ -207,6 +207,7 @@ int main(int argc, char *argv[])
         aggiungi("classic against classic", classico(), classico());
     if (!soloClassico && !senzaBasi)
         aggiungi("strong against classic", forte(), classico());
+    const std::size_t basi = lavoriInCoda.size();
     if (idee) {
         struct Idea {
             const char *senza;
@@ -243,7 +244,7 @@ int main(int argc, char *argv[])
         const Conto c = l.esito.get();
         if (avviati < lavoriInCoda.size())
             avvia();
-        if (i == 4 || (soloClassico && i == 2))
+        if (i == basi && idee)
             std::printf("each idea taken away in turn (same decks):\n");
         quota(l.nome.c_str(), c, l.obiettivo, l.basso, l.stretto);
     }

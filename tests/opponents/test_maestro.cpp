@@ -310,8 +310,9 @@ private slots:
     // Reading the whole game forward, trick by trick, gives each hand the
     // opponent may hold the same chance as working back from that hand
     // through every play (the slower reading the strong computer does over
-    // its last plays), for the quick rule player; and a game against the
-    // designed computer is soon read as one.
+    // its last plays), for the quick rule player. A game against the
+    // designed computer is soon read as one, a game against a player that
+    // ignores its rules is not.
     void letturaDellaPartita()
     {
         using namespace ricerca;
@@ -359,6 +360,21 @@ private slots:
             }
         }
         QVERIFY(viste > 40);
+
+        // A player that always plays its first slot, whatever the rules
+        // would have it lead or answer, is soon not taken for the designed
+        // computer.
+        for (int partita = 1; partita <= 3; ++partita) {
+            prova::SempreIlPrimo a;
+            ComputerCheGuarda b(&rnd);
+            QVERIFY(autoGioca(a, b, rnd, partita).regolare);
+            Lettura lettura;
+            Vista v;
+            QVERIFY(leggi(b.viste.back(), v));
+            QVERIFY(leggiMani(v, ParametriLettura{}, lettura));
+            QVERIFY2(lettura.classico < 0.5, qPrintable(QString::number(lettura.classico)));
+            QCOMPARE(lettura.mani.size(), std::size_t(1)); // past the last draw: the cards not seen
+        }
     }
 
     // Whatever the view, the choice names a slot that holds a card: views
