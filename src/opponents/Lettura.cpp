@@ -72,6 +72,14 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
     std::array<bool, kPosti> vivo{};
     for (int i = 0; i < n; ++i)
         vivo[i] = true;
+    // Every two such places, the lower first.
+    const auto coppieVive = [&](auto &&f) {
+        for (int k = 0; k < n; ++k)
+            if (vivo[k])
+                for (int j = 0; j < k; ++j)
+                    if (vivo[j])
+                        f(j, k);
+    };
 
     static thread_local std::array<Lettore, 2> lettori;
     lettori[0].modello = Modello::Rapido;
@@ -96,21 +104,17 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
                 continue;
             std::fill_n(l.coppie.begin(), nCoppie, 0.0);
             double somma = 0;
-            for (int j = 0; j < n; ++j) {
-                if (!vivo[j] || j == pc)
-                    continue;
-                for (int i = 0; i < j; ++i) {
-                    if (!vivo[i] || i == pc)
-                        continue;
-                    const double prima = l.terne[ternaDi(i, j, pc)];
-                    if (prima <= 0)
-                        continue;
-                    const Maschera mano = bit(carta[i]) | bit(carta[j]) | bit(c);
-                    const double w = prima * probabilita(*v.r, l.modello, mano, tavolo, c, l.imprevisto);
-                    l.coppie[coppia(i, j)] = w;
-                    somma += w;
-                }
-            }
+            coppieVive([&](int i, int j) {
+                if (i == pc || j == pc)
+                    return;
+                const double prima = l.terne[ternaDi(i, j, pc)];
+                if (prima <= 0)
+                    return;
+                const Maschera mano = bit(carta[i]) | bit(carta[j]) | bit(c);
+                const double w = prima * probabilita(*v.r, l.modello, mano, tavolo, c, l.imprevisto);
+                l.coppie[coppia(i, j)] = w;
+                somma += w;
+            });
             if (somma <= 0) {
                 l.vivo = false;
                 continue;
@@ -127,18 +131,12 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
             if (!l.vivo)
                 continue;
             std::fill_n(l.terne.begin(), nTerne, 0.0);
-            for (int k = 0; k < n; ++k) {
-                if (!vivo[k])
-                    continue;
-                for (int j = 0; j < k; ++j) {
-                    if (!vivo[j])
-                        continue;
-                    for (int i = 0; i < j; ++i)
-                        if (vivo[i])
-                            l.terne[terna(i, j, k)] =
-                                l.coppie[coppia(i, j)] + l.coppie[coppia(i, k)] + l.coppie[coppia(j, k)];
-                }
-            }
+            coppieVive([&](int j, int k) {
+                for (int i = 0; i < j; ++i)
+                    if (vivo[i])
+                        l.terne[terna(i, j, k)] =
+                            l.coppie[coppia(i, j)] + l.coppie[coppia(i, k)] + l.coppie[coppia(j, k)];
+            });
         }
     };
 
@@ -193,26 +191,20 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
             somma += w;
         }
     };
-    for (int k = 0; k < n; ++k) {
-        if (!vivo[k])
-            continue;
-        for (int j = 0; j < k; ++j) {
-            if (!vivo[j])
-                continue;
-            if (guidato) {
-                const int q = coppia(j, k);
-                aggiungi(bit(carta[j]) | bit(carta[k]),
-                         peso[0] * lettori[0].coppie[q] + peso[1] * lettori[1].coppie[q]);
-                continue;
-            }
-            for (int i = 0; i < j; ++i)
-                if (vivo[i]) {
-                    const int t = terna(i, j, k);
-                    aggiungi(bit(carta[i]) | bit(carta[j]) | bit(carta[k]),
-                             peso[0] * lettori[0].terne[t] + peso[1] * lettori[1].terne[t]);
-                }
+    coppieVive([&](int j, int k) {
+        if (guidato) {
+            const int q = coppia(j, k);
+            aggiungi(bit(carta[j]) | bit(carta[k]),
+                     peso[0] * lettori[0].coppie[q] + peso[1] * lettori[1].coppie[q]);
+            return;
         }
-    }
+        for (int i = 0; i < j; ++i)
+            if (vivo[i]) {
+                const int t = terna(i, j, k);
+                aggiungi(bit(carta[i]) | bit(carta[j]) | bit(carta[k]),
+                         peso[0] * lettori[0].terne[t] + peso[1] * lettori[1].terne[t]);
+            }
+    });
     if (somma <= 0)
         return false;
     for (Ipotesi &h : out.mani)
