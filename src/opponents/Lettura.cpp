@@ -175,6 +175,8 @@ bool leggiMani(const Vista &v, const ParametriLettura &p, Lettura &out)
                 std::exp(lettori[m].logProva - massimo) * (m == 1 ? p.primaClassico : 1 - p.primaClassico);
             totale += peso[m];
         }
+    if (totale <= 0)
+        return false; // the only kind left was ruled out before any play
     for (double &w : peso)
         w /= totale;
     out.classico = peso[1];

@@ -332,8 +332,11 @@ std::array<double, 3> valuta(const Situazione &s, const Vista &v, Casuale &rnd, 
     pl.leggi = p.leggi;
     thread_local Lettura lettura;
     if (!leggiMani(v, pl, lettura)) {
-        lettura.mani.assign(1, {v.ignote, 1.0});
-        lettura.classico = 0;
+        // Plays no kind of player makes at all (only with no random share):
+        // every hand alike.
+        pl.leggi = false;
+        pl.primaClassico = 0;
+        leggiMani(v, pl, lettura);
     }
     Motore motore(*v.r, v.briscola, p, esatto, lettura.classico > p.sogliaClassico);
     const std::uint64_t seme =

@@ -374,6 +374,22 @@ private slots:
             QVERIFY(leggiMani(v, ParametriLettura{}, lettura));
             QVERIFY2(lettura.classico < 0.5, qPrintable(QString::number(lettura.classico)));
             QCOMPARE(lettura.mani.size(), std::size_t(1)); // past the last draw: the cards not seen
+
+            // Taken as players that never stray, neither kind explains
+            // these plays; the search then deals every hand alike and still
+            // plays a card it holds.
+            ParametriLettura mai;
+            mai.imprevistoRapido = mai.imprevistoClassico = 0;
+            ParametriMaestro maiMaestro = leggero();
+            maiMaestro.imprevisto = maiMaestro.imprevistoClassico = 0;
+            bool escluse = false;
+            for (const Situazione &s : b.viste) {
+                QVERIFY(leggi(s, v));
+                escluse |= !leggiMani(v, mai, lettura);
+                const int slot = sceltaMaestro(s, rnd, maiMaestro);
+                QVERIFY(slot >= 0 && slot < 3 && s.mano[slot] != 0);
+            }
+            QVERIFY(escluse);
         }
     }
 
