@@ -25,39 +25,40 @@ int slotACaso(Casuale &rnd)
 }
 } // namespace
 
-std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2, std::int16_t b, Casuale &rnd)
+int regolaPrima(const int (&c)[3], int b)
 {
-    const int c[3] = {c0, c1, c2};
     if (c[0] == 0 || c[1] == 0 || c[2] == 0)
-        return std::int16_t(slotACaso(rnd));
+        return -1;
 
     for (int i = 0; i < 3; ++i)
         if (liscia(c[i]) && seme(c[i]) != b)
-            return std::int16_t(i);
+            return i;
     for (int i = 0; i < 3; ++i)
         if (liscia(c[i]))
-            return std::int16_t(i);
+            return i;
     for (int i = 0; i < 3; ++i)
         if (carico(c[i]) && seme(c[i]) != b)
-            return std::int16_t(i);
+            return i;
     for (int i = 0; i < 3; ++i)
         if (carico(c[i]))
-            return std::int16_t(i);
-    return std::int16_t(slotACaso(rnd)); // only aces and threes
+            return i;
+    return -1; // only aces and threes
 }
 
-std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2, std::uint8_t t, std::uint8_t b,
-                          Casuale &rnd)
+std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2, std::int16_t b, Casuale &rnd)
+{
+    const int c[3] = {c0, c1, c2};
+    const int slot = regolaPrima(c, b);
+    return std::int16_t(slot >= 0 ? slot : slotACaso(rnd));
+}
+
+int regolaSeconda(const int (&c)[3], int t, int b)
 {
     struct Riga {
         int carta, seme, punti;
     };
-    const Riga righe[4] = {
-        {c0, seme(c0), Punti(c0)},
-        {c1, seme(c1), Punti(c1)},
-        {c2, seme(c2), Punti(c2)},
-        {t, seme(t), Punti(t)},
-    };
+    const auto riga = [](int n) { return Riga{n, seme(n), Punti(std::uint8_t(n))}; };
+    const Riga righe[4] = {riga(c[0]), riga(c[1]), riga(c[2]), riga(t)};
     const Riga &tavolo = righe[3];
 
     int scelta = -1;
@@ -98,13 +99,23 @@ std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2, std
             }
         }
     }
+    return righe[scelta].carta != 0 ? scelta : -1;
+}
 
+std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2, std::uint8_t t, std::uint8_t b,
+                          Casuale &rnd)
+{
+    const int c[3] = {c0, c1, c2};
+    int scelta = regolaSeconda(c, t, b);
+    if (scelta >= 0)
+        return std::uint8_t(scelta);
     // An empty slot can win the discard with its 4 points: draw again until a
     // slot with a card comes up. With no card at all there is nothing to draw.
-    if (righe[0].carta == 0 && righe[1].carta == 0 && righe[2].carta == 0)
-        return std::uint8_t(scelta);
-    while (righe[scelta].carta == 0)
+    if (c0 == 0 && c1 == 0 && c2 == 0)
+        return std::uint8_t(0);
+    do
         scelta = slotACaso(rnd);
+    while (c[scelta] == 0);
     return std::uint8_t(scelta);
 }
 

@@ -19,4 +19,11 @@ std::int16_t PrimaCarta(std::int16_t c0, std::int16_t c1, std::int16_t c2, std::
 std::uint8_t SecondaCarta(std::uint8_t c0, std::uint8_t c1, std::uint8_t c2, std::uint8_t tavolo,
                           std::uint8_t semeBriscola, Casuale &rnd);
 
+// The rules themselves, without their draws: the slot each routine names
+// from these slots, or -1 where it draws one at random (the lead with an
+// empty slot or only aces and threes; the answer where its rule names an
+// empty slot). The searches use them to foresee the computer.
+int regolaPrima(const int (&c)[3], int semeBriscola);
+int regolaSeconda(const int (&c)[3], int tavolo, int semeBriscola);
+
 } // namespace orvento

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Forte.h"
 
+#include "Computer.h"
 #include "Ricerca.h"
 
 #include "game/Carte.h"
@@ -312,72 +313,6 @@ bool leggi(const Situazione &s, Vista &v)
     return true;
 }
 
-namespace {
-// The designed computer's kinds of card: plain cards worth nothing (two,
-// four to seven) and low counting cards (jack, knight, king).
-bool liscia(Carta c)
-{
-    const int resto = c % 10;
-    return resto == 2 || (resto >= 4 && resto <= 7);
-}
-bool carico(Carta c)
-{
-    const int resto = c % 10;
-    return resto == 8 || resto == 9 || resto == 0;
-}
-
-// Its lead or answer with the hand in this order of slots (0 for an empty
-// slot): the slot, or -1 where it draws one of the cards at random.
-int slotClassico(const std::array<Carta, 3> &m, Carta tavolo, int b)
-{
-    const auto punti = [](Carta c) { return int(Punti(std::uint8_t(c))); };
-    if (!tavolo) {
-        if (!m[0] || !m[1] || !m[2])
-            return -1;
-        for (const auto kind : {+[](Carta c, int bb) { return liscia(c) && seme(c) != bb; },
-                                +[](Carta c, int) { return liscia(c); },
-                                +[](Carta c, int bb) { return carico(c) && seme(c) != bb; },
-                                +[](Carta c, int) { return carico(c); }})
-            for (int i = 0; i < 3; ++i)
-                if (kind(m[i], b))
-                    return i;
-        return -1;
-    }
-    int scelta = -1;
-    const auto piuBassa = [&] {
-        int min = 12;
-        for (int i = 0; i < 3; ++i)
-            if (punti(m[i]) < min) {
-                min = punti(m[i]);
-                scelta = i;
-            }
-    };
-    if (seme(tavolo) == b) {
-        piuBassa();
-    } else {
-        int best = 0, inSeme = -1;
-        for (int i = 0; i < 3; ++i)
-            if (seme(m[i]) == seme(tavolo) && punti(m[i]) >= best) {
-                best = punti(m[i]);
-                inSeme = i;
-            }
-        if (inSeme >= 0 && best >= punti(tavolo)) {
-            scelta = inSeme;
-        } else if ((seme(m[0]) == b || seme(m[1]) == b || seme(m[2]) == b) && punti(tavolo) > 4) {
-            int min = 12;
-            for (int i = 0; i < 3; ++i)
-                if (seme(m[i]) == b && punti(m[i]) < min) {
-                    min = punti(m[i]);
-                    scelta = i;
-                }
-        } else {
-            piuBassa();
-        }
-    }
-    return m[scelta] ? scelta : -1;
-}
-} // namespace
-
 int sceltaClassica(const Regole &r, Maschera mano, Carta tavolo, Carta *out, double *prob)
 {
     std::array<Carta, 3> m{};
@@ -392,7 +327,9 @@ int sceltaClassica(const Regole &r, Maschera mano, Carta tavolo, Carta *out, dou
     int ordini = 0;
     do {
         ++ordini;
-        const int slot = slotClassico(m, tavolo, r.semeBriscola);
+        const int ordine[3] = {m[0], m[1], m[2]};
+        const int slot =
+            tavolo ? regolaSeconda(ordine, tavolo, r.semeBriscola) : regolaPrima(ordine, r.semeBriscola);
         for (int i = 0; i < k; ++i)
             prob[i] += slot < 0 ? 1.0 / k : m[slot] == out[i] ? 1.0 : 0.0;
     } while (std::next_permutation(m.begin(), m.end()));
@@ -427,7 +364,7 @@ double probabilita(const Regole &r, Modello modello, Maschera mano, Carta tavolo
 // cards in another order reach the same hand, so the hands of each trick are
 // merged as they meet and the work stays small.
 double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, double imprevisto,
-                       Ipotesi_ &livello, Ipotesi_ &prossimo, std::int64_t &nodi, Modello modello)
+                       Ipotesi_ &livello, Ipotesi_ &prossimo, std::int64_t &nodi)
 {
     livello.assign(1, {manoDopo, 1.0});
     for (; quante > 0 && k >= 1; --quante, --k) {
@@ -453,7 +390,7 @@ double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, dou
                 livello.push_back(h);
         }
         for (Ipotesi &h : livello)
-            h.peso *= probabilita(*v.r, modello, h.mano, v.rispostaA[k], sua, imprevisto);
+            h.peso *= probabilita(*v.r, Modello::Rapido, h.mano, v.rispostaA[k], sua, imprevisto);
         nodi += std::int64_t(prossimo.size());
     }
     double totale = 0;
@@ -465,7 +402,7 @@ double verosimiglianza(const Vista &v, Maschera manoDopo, int k, int quante, dou
 // How much a sampled deal counts: how well the opponent hand it gives
 // explains the opponent's last plays (the card it led now included).
 double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevisto, Ipotesi_ &livello,
-            Ipotesi_ &prossimo, std::int64_t &nodi, Modello modello)
+            Ipotesi_ &prossimo, std::int64_t &nodi)
 {
     if (!v.storia || giocateLette <= 0)
         return 1;
@@ -473,10 +410,10 @@ double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevist
     int quante = giocateLette;
     if (v.tavolo) {
         manoSua |= bit(v.tavolo);
-        w = probabilita(*v.r, modello, manoSua, 0, v.tavolo, imprevisto);
+        w = probabilita(*v.r, Modello::Rapido, manoSua, 0, v.tavolo, imprevisto);
         --quante;
     }
-    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, imprevisto, livello, prossimo, nodi, modello);
+    return w * verosimiglianza(v, manoSua, v.presa - 1, quante, imprevisto, livello, prossimo, nodi);
 }
 
 // Deals the unseen cards at random: the opponent's hand, the last covered

@@ -108,7 +108,7 @@ using Ipotesi_ = std::vector<Ipotesi>;
 // plays like the quick rule player except that with chance `imprevisto` it
 // plays any card at random. 1 when nothing is read.
 double peso(const Vista &v, Maschera manoSua, int giocateLette, double imprevisto, Ipotesi_ &livello,
-            Ipotesi_ &prossimo, std::int64_t &nodi, Modello modello = Modello::Rapido);
+            Ipotesi_ &prossimo, std::int64_t &nodi);
 
 // The slot that holds card c (-1 if none), and the first slot that holds a card.
 int slotDi(const Situazione &s, Carta c);
